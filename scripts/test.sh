@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Checks the formatting, then builds and runs every test. Arguments name the presets (default: all).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+
+install_missing "${build_packages[@]}" "${test_packages[@]}"
+scripts/format.sh --check
+
+(($#)) || set -- release sanitize
+for preset in "$@"; do
+    cmake --preset "$preset" -DTAVORIN_TESTS=ON
+    cmake --build --preset "$preset"
+    ctest --preset "$preset" --parallel "$(nproc)"
+done

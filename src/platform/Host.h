@@ -1,0 +1,31 @@
+// Everything that the engine is given by the machine it runs on.
+#pragma once
+
+#include "platform/system/Device.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace tavorin::platform {
+
+class AudioOut;
+class Clock;
+class Preferences;
+class System;
+
+/// The services are borrowed and must outlive the engine.
+struct Host {
+    Clock& clock;
+    AudioOut& audio;
+    System& system;
+    Preferences& preferences;
+    Device device;
+    std::filesystem::path dataFolder;
+    /// Searched in order.
+    std::vector<std::filesystem::path> assetFolders;
+    std::uint32_t seed = 0;
+    bool verbose = false;
+};
+
+} // namespace tavorin::platform

@@ -1,0 +1,75 @@
+// An SQLite database: statements with positional arguments, rows read by column name.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace tavorin::platform {
+
+using SqlValue = std::variant<std::int64_t, std::string>;
+
+class DatabaseError : public std::runtime_error {
+public:
+    DatabaseError(const std::string& message, bool damaged) : runtime_error(message), mDamaged(damaged) {}
+
+    /// The file's content is at fault, as opposed to the disk or the statement.
+    bool damaged() const { return mDamaged; }
+
+private:
+    bool mDamaged;
+};
+
+/// One row of a result; valid during the call that receives it.
+class SqlRow {
+public:
+    explicit SqlRow(sqlite3_stmt& statement) : mStatement(statement) {}
+
+    /// A column that is missing or null reads as 0 or as the empty text.
+    std::int64_t integer(std::string_view column) const;
+    std::string text(std::string_view column) const;
+    SqlValue value(std::string_view column) const;
+
+private:
+    int indexOf(std::string_view column) const;
+
+    sqlite3_stmt& mStatement;
+};
+
+/// Every operation throws DatabaseError when it fails.
+class Database {
+public:
+    enum class Access { Read, Create };
+    static constexpr const char* kInMemory = ":memory:";
+
+    Database(const std::filesystem::path& file, Access access);
+
+    /// Returns the number of rows changed.
+    int execute(std::string_view sql, const std::vector<SqlValue>& arguments = {});
+    void query(std::string_view sql, const std::vector<SqlValue>& arguments,
+               const std::function<void(const SqlRow&)>& onRow);
+
+    /// Keeps either all of the work's changes or none.
+    void transaction(const std::function<void()>& work);
+
+private:
+    struct Close {
+        void operator()(sqlite3* connection) const;
+    };
+
+    void check(int result) const;
+
+    std::string mName;
+    std::unique_ptr<sqlite3, Close> mConnection;
+};
+
+} // namespace tavorin::platform

@@ -1,0 +1,120 @@
+#include "platform/storage/Files.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <system_error>
+
+namespace tavorin::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr mode_t kFileMode = 0644;
+
+[[noreturn]] void fail(const std::string& what, const fs::path& path) {
+    throw std::system_error(errno, std::generic_category(), what + " " + path.string());
+}
+
+struct OpenFile {
+    OpenFile(const fs::path& file, int flags)
+        : descriptor(open(file.c_str(), flags | O_CLOEXEC, kFileMode)) {}
+    ~OpenFile() {
+        if (descriptor >= 0)
+            close(descriptor);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    int descriptor;
+};
+
+enum class WriteMode { ReplaceAndSync, Append };
+
+void writeFile(const fs::path& file, std::string_view content, WriteMode mode) {
+    if (file.has_parent_path())
+        fs::create_directories(file.parent_path());
+    const OpenFile out(file, O_WRONLY | O_CREAT | (mode == WriteMode::Append ? O_APPEND : O_TRUNC));
+    if (out.descriptor < 0)
+        fail("cannot write", file);
+    while (!content.empty()) {
+        const ssize_t written = write(out.descriptor, content.data(), content.size());
+        if (written >= 0)
+            content.remove_prefix(static_cast<std::size_t>(written));
+        else if (errno != EINTR)
+            fail("cannot write", file);
+    }
+    if (mode == WriteMode::ReplaceAndSync && fsync(out.descriptor) != 0)
+        fail("cannot write", file);
+}
+
+} // namespace
+
+std::optional<std::string> readFile(const fs::path& file) {
+    const OpenFile in(file, O_RDONLY);
+    if (in.descriptor < 0)
+        return std::nullopt;
+    std::string content;
+    std::array<char, 16384> block;
+    for (;;) {
+        const ssize_t count = read(in.descriptor, block.data(), block.size());
+        if (count == 0)
+            return content;
+        if (count > 0)
+            content.append(block.data(), static_cast<std::size_t>(count));
+        else if (errno != EINTR)
+            return std::nullopt;
+    }
+}
+
+void replaceFile(const fs::path& file, std::string_view content) {
+    const fs::path draft = file.string() + ".draft";
+    try {
+        writeFile(draft, content, WriteMode::ReplaceAndSync);
+        fs::rename(draft, file);
+    } catch (const std::system_error&) {
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        throw;
+    }
+}
+
+void appendToFile(const fs::path& file, std::string_view content) {
+    writeFile(file, content, WriteMode::Append);
+}
+
+fs::path defaultDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && fs::path(xdg).is_absolute())
+        return fs::path(xdg) / "tavorin";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fs::path(home) / ".local/share/tavorin";
+    throw std::runtime_error("there is no home folder to save in; name a folder with --data-dir");
+}
+
+fs::path shippedFolder() {
+    const fs::path beside = fs::read_symlink("/proc/self/exe").parent_path();
+    return fs::exists(beside / "assets") ? beside : beside.parent_path() / "share/tavorin";
+}
+
+FolderLock::FolderLock(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error)
+        throw std::system_error(error, "cannot use the data folder " + folder.string());
+    mDescriptor = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kFileMode);
+    if (mDescriptor < 0)
+        fail("cannot use the data folder", folder);
+    if (flock(mDescriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(mDescriptor);
+        throw std::runtime_error("another copy of the game is already using " + folder.string());
+    }
+}
+
+FolderLock::~FolderLock() {
+    close(mDescriptor);
+}
+
+} // namespace tavorin::platform

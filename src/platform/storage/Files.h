@@ -1,0 +1,39 @@
+// Whole-file reading and writing, and the folders that the programs use.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tavorin::platform {
+
+std::optional<std::string> readFile(const std::filesystem::path& file);
+
+/// Writes beside the file, syncs and renames, so that it is either the old or the whole new one.
+/// Creates missing folders. Throws std::system_error.
+void replaceFile(const std::filesystem::path& file, std::string_view content);
+
+/// Creates missing folders. Throws std::system_error.
+void appendToFile(const std::filesystem::path& file, std::string_view content);
+
+/// The per-user folder for saved state.
+std::filesystem::path defaultDataFolder();
+
+/// The folder with the shipped assets and level database: beside the program, or under its prefix.
+std::filesystem::path shippedFolder();
+
+/// Keeps other copies of the game out of a data folder while it lives.
+class FolderLock {
+public:
+    /// Creates the folder when needed. Throws when it is unusable or taken.
+    explicit FolderLock(const std::filesystem::path& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int mDescriptor = -1;
+};
+
+} // namespace tavorin::platform

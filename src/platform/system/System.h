@@ -1,0 +1,31 @@
+// Requests that leave the game: opening an address, stepping into the background.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tavorin::platform {
+
+class System {
+public:
+    virtual ~System() = default;
+
+    /// Hands the address to whatever application serves it, never through a shell. False when none did.
+    virtual bool openUrl(const std::string& url) = 0;
+    virtual void moveToBackground() = 0;
+};
+
+/// Notes the requests without acting on them, for games that nobody is watching.
+class RecordingSystem final : public System {
+public:
+    bool openUrl(const std::string& url) override {
+        openedUrls.push_back(url);
+        return true;
+    }
+    void moveToBackground() override { ++backgroundRequests; }
+
+    std::vector<std::string> openedUrls;
+    int backgroundRequests = 0;
+};
+
+} // namespace tavorin::platform
