@@ -1,0 +1,31 @@
+// The game's two font weights, with their measures cached.
+#pragma once
+
+#include "engine/draw/Graphic.h"
+#include "platform/graphics/Font.h"
+
+#include <unordered_map>
+
+namespace tavorin {
+
+class Typeface {
+public:
+    explicit Typeface(std::string_view fileName) : mFont(fileName), mCapHeight(mFont.capHeight()) {}
+
+    /// Fractions of the font size. The advance includes the kerning towards the next character, if any.
+    float capHeight() const { return mCapHeight; }
+    float advance(char32_t character, char32_t next);
+
+    platform::GlyphPicture render(char32_t character, int pixelSize) {
+        return mFont.render(character, pixelSize);
+    }
+
+private:
+    platform::Font mFont;
+    float mCapHeight;
+    std::unordered_map<std::uint64_t, float> mAdvances;
+};
+
+Typeface& typeface(Weight weight);
+
+} // namespace tavorin

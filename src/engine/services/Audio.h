@@ -1,0 +1,32 @@
+// Sound clips and the components that play them.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <filesystem>
+
+namespace tavorin {
+
+class AudioClip {
+public:
+    AudioClip() = default;
+    /// Loads the asset at a path that includes its extension. One that is missing is logged and stays silent.
+    explicit AudioClip(std::string_view path);
+
+private:
+    friend class AudioSource;
+
+    std::filesystem::path mFile;
+};
+
+class AudioSource final : public Component {
+public:
+    /// Plays over whatever is already sounding.
+    void playOneShot(const AudioClip& clip, float volume = 1);
+    bool playing() const;
+
+private:
+    double mSilentFrom = 0;
+};
+
+} // namespace tavorin
