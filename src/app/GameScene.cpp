@@ -1,0 +1,41 @@
+#include "app/GameScene.h"
+
+#include "app/TemplateTable.h"
+#include "core/theme/Frames.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/CanvasScaler.h"
+#include "gameplay/control/UIControl.h"
+#include "platform/storage/Database.h"
+
+namespace tavorin {
+namespace {
+
+std::shared_ptr<platform::Database> openLevels(const std::filesystem::path& file) {
+    try {
+        auto database = std::make_shared<platform::Database>(file, platform::Database::Access::Read);
+        // Reading every row now turns damage into one clear line instead of a failure in mid-game.
+        database->execute("SELECT * FROM DataLevel");
+        database->execute("SELECT * FROM DataLevelAchievement");
+        return database;
+    } catch (const platform::DatabaseError& error) {
+        throw std::runtime_error(std::string("cannot use the level database ") + error.what());
+    }
+}
+
+} // namespace
+
+void buildGameScene(const std::filesystem::path& levelDatabase) {
+    registerTemplates();
+    Node& root = scene().root();
+    theme::background(root);
+
+    assemble<UIControl>(root, at::fill(), [&](UIControl& control) {
+        control.dbLevelManager = openLevels(levelDatabase);
+        control.canvasScaler = scene().scaler();
+        control.canvas = control.node().addChild("Canvas", at::fill());
+        control.adCanvas = control.node().addChild("AdCanvas", at::fill());
+    });
+}
+
+} // namespace tavorin

@@ -1,0 +1,8 @@
+// The table of every template that the game can instantiate.
+#pragma once
+
+namespace tavorin {
+
+void registerTemplates();
+
+} // namespace tavorin

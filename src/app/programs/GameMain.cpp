@@ -1,0 +1,101 @@
+// The game's entry point.
+
+#include "app/GameScene.h"
+#include "engine/Engine.h"
+#include "engine/MainLoop.h"
+#include "platform/Host.h"
+#include "platform/audio/AudioOut.h"
+#include "platform/graphics/Window.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Preferences.h"
+#include "platform/system/Clock.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+#include <random>
+
+namespace {
+
+using namespace tavorin;
+
+struct Options {
+    std::string dataFolder;
+    std::string assetFolder;
+    std::vector<int> size;
+    std::string device = "android";
+    bool verbose = false;
+};
+
+void declare(CLI::App& app, Options& options) {
+    app.set_version_flag("--version", "Tavorin " + platform::programVersion());
+    app.add_option("--data-dir", options.dataFolder, "Where saves live (default: the XDG data folder)")
+        ->type_name("DIR");
+    app.add_option("--assets", options.assetFolder, "Looked in before the shipped assets and levels.db")
+        ->type_name("DIR")
+        ->check(CLI::ExistingDirectory);
+    app.add_option("--size", options.size, "The window's size (default: fits the screen)")
+        ->option_text("WxH")
+        ->delimiter('x')
+        ->expected(2)
+        ->check(CLI::Range(100, 8192));
+    app.add_option("--device", options.device, "What the game takes the device for (default: android)")
+        ->option_text("android|desktop")
+        ->check(CLI::IsMember({"android", "desktop"}));
+    app.add_flag("--verbose", options.verbose, "Write the log to stderr");
+}
+
+std::filesystem::path levelDatabase(const Options& options) {
+    const auto given = std::filesystem::path(options.assetFolder) / "levels.db";
+    return !options.assetFolder.empty() && exists(given) ? given : platform::shippedFolder() / "levels.db";
+}
+
+void play(const Options& options) {
+    const auto dataFolder = options.dataFolder.empty() ? platform::defaultDataFolder()
+                                                       : std::filesystem::absolute(options.dataFolder);
+    const platform::FolderLock lock(dataFolder);
+    platform::Preferences preferences(dataFolder / "prefs.db");
+    if (const auto& damaged = preferences.movedAside())
+        std::cerr << "tavorin: the saved state was damaged and has been moved to " << damaged->string()
+                  << '\n';
+
+    platform::WindowOptions windowOptions{.title = "Tavorin"};
+    if (!options.size.empty())
+        windowOptions.size = {options.size[0], options.size[1]};
+    platform::Window window(windowOptions);
+    const auto audio = platform::openAudio();
+    platform::SystemClock clock;
+
+    platform::Host host{clock, *audio, window, preferences};
+    host.device.platform =
+        options.device == "android" ? platform::OperatingSystem::Android : platform::OperatingSystem::Desktop;
+    host.device.country = platform::localeCountry();
+    host.dataFolder = dataFolder;
+    if (!options.assetFolder.empty())
+        host.assetFolders.push_back(std::filesystem::absolute(options.assetFolder));
+    host.assetFolders.push_back(platform::shippedFolder() / "assets");
+    host.seed = std::random_device()();
+    host.verbose = options.verbose;
+
+    Engine engine(host);
+    fitToWindow(engine, window);
+    buildGameScene(levelDatabase(options));
+    runMainLoop(engine, window);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        CLI::App app("Tavorin: aim, fire a volley, and break the bricks before they reach the line.",
+                     "tavorin");
+        Options options;
+        declare(app, options);
+        CLI11_PARSE(app, argc, argv);
+        play(options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << "tavorin: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,184 @@
+#include "core/stores/DataUser.h"
+
+#include "core/levels/CellCode.h"
+#include "core/records/GameSaveData.h"
+#include "core/stores/Saturating.h"
+
+namespace tavorin {
+namespace {
+
+constexpr std::string_view kUserKey = "UserData";
+constexpr std::string_view kLevelKey = "LevelModeData";
+constexpr std::string_view kEndlessKey = "EndlessModeData";
+
+/// Far past what anyone reaches, and small enough that a damaged number cannot exhaust the memory.
+constexpr int kMostFloors = 20000;
+
+bool isPlausibleCount(int count) {
+    return count >= 1 && count <= kMostFloors;
+}
+
+bool isResumable(const EndlessModeData& run) {
+    const auto isWhole = [&run](const IntGrid& grid) {
+        return !grid.empty() && grid.size() == run.endlessModeBrickTypeList.size() &&
+               std::all_of(grid.begin(), grid.end(),
+                           [](const auto& row) { return row.size() == kBoardColumns; });
+    };
+    return isWhole(run.endlessModeBrickTypeList) && isWhole(run.endlessModeBrickValueList) &&
+           isPlausibleCount(run.endlessModeBallNum);
+}
+
+} // namespace
+
+void DataUser::onWake() {
+    userData = GameSaveData::Instance().LoadOrSetAside<UserData>(kUserKey).value_or(UserData());
+    SaveUserData();
+    ClearLevelModeData();
+    LoadEndlessModeData();
+}
+
+void DataUser::LoadEndlessModeData() {
+    endlessModeData =
+        GameSaveData::Instance().LoadOrSetAside<EndlessModeData>(kEndlessKey).value_or(EndlessModeData());
+    if (!isPlausibleCount(endlessModeData.endlessModeCheckPoint)) {
+        setAsideDamaged(kEndlessKey, unreadableRecordLine(kEndlessKey, "the checkpoint is out of range"));
+        endlessModeData.endlessModeCheckPoint = 1;
+    }
+    if (!endlessModeData.endlessModePlayIsEmpty && !isResumable(endlessModeData)) {
+        setAsideDamaged(kEndlessKey, unreadableRecordLine(kEndlessKey, "the run does not fit the board"));
+        ClearEndlessModeData();
+    }
+    SaveEndlessModeData();
+}
+
+void DataUser::SaveUserData() const {
+    GameSaveData::Instance().Save(kUserKey, userData);
+}
+
+void DataUser::SaveEndlessModeData() const {
+    GameSaveData::Instance().Save(kEndlessKey, endlessModeData);
+}
+
+void DataUser::SaveLevelModeData() const {
+    GameSaveData::Instance().Save(kLevelKey, levelModeData);
+}
+
+void DataUser::AddUserCoins(int num) {
+    userData.coins = saturatingAdd(userData.coins, num);
+    SaveUserData();
+}
+
+void DataUser::ReduceUserCoins(int num) {
+    userData.coins = saturatingAdd(userData.coins, -static_cast<long long>(num));
+    SaveUserData();
+}
+
+int DataUser::GetTimeGetGift(int currentDateTime) {
+    // Negative when the clock was set back, which lengthens the wait.
+    const long long passed = static_cast<long long>(currentDateTime) - userData.lastDateTime;
+    if (userData.lastDateTime == UserData::kNotStarted) {
+        userData.lastDateTime = currentDateTime;
+    } else if (passed < userData.timeToGetFreeGift) {
+        userData.timeToGetFreeGift = saturatingAdd(userData.timeToGetFreeGift, -passed);
+        userData.lastDateTime = currentDateTime;
+    } else {
+        userData.timeToGetFreeGift = 0;
+        userData.lastDateTime = UserData::kNotStarted;
+    }
+    SaveUserData();
+    return userData.timeToGetFreeGift;
+}
+
+void DataUser::SetTimeGetGift(int time) {
+    userData.timeToGetFreeGift = time;
+    SaveUserData();
+}
+
+void DataUser::ResetTimeGetGift() {
+    userData.lastDateTime = UserData::kNotStarted;
+    SetTimeGetGift(kFreeGiftSeconds);
+}
+
+void DataUser::SetEndessModeData(int num, IntGrid brickTypeList, IntGrid brickValueList) {
+    endlessModeData.endlessModeBallNum = num;
+    endlessModeData.endlessModeBrickTypeList = std::move(brickTypeList);
+    SetEndlessModeBrickValueList(std::move(brickValueList));
+}
+
+void DataUser::SetEndlessModeCheckPoint(int checkPoint) {
+    endlessModeData.endlessModeCheckPoint = checkPoint;
+    SaveEndlessModeData();
+}
+
+void DataUser::SetEndlessModeBestScore(int score) {
+    endlessModeData.endlessModeBestScore = std::max(endlessModeData.endlessModeBestScore, score);
+    SaveEndlessModeData();
+}
+
+void DataUser::SetEndlessModeBallNum(int num) {
+    endlessModeData.endlessModeBallNum = num;
+    SaveEndlessModeData();
+}
+
+void DataUser::SetEndlessModeBrickTypeList(IntGrid rows) {
+    endlessModeData.endlessModePlayIsEmpty = false;
+    endlessModeData.endlessModeBrickTypeList = std::move(rows);
+    SaveEndlessModeData();
+}
+
+void DataUser::SetEndlessModeBrickValueList(IntGrid rows) {
+    endlessModeData.endlessModePlayIsEmpty = false;
+    endlessModeData.endlessModeBrickValueList = std::move(rows);
+    SaveEndlessModeData();
+}
+
+void DataUser::ClearEndlessModeData() {
+    endlessModeData = {.endlessModeCheckPoint = endlessModeData.endlessModeCheckPoint,
+                       .endlessModeBestScore = endlessModeData.endlessModeBestScore};
+    SaveEndlessModeData();
+}
+
+void DataUser::SetLevelModeData(int id, int floor, int score, int num, IntGrid brickTypeList,
+                                IntGrid brickValueList) {
+    levelModeData = {false, id, floor, score, num, std::move(brickTypeList), std::move(brickValueList)};
+    SaveLevelModeData();
+}
+
+void DataUser::SetLevelModeCurrentLevelId(int id) {
+    levelModeData.levelModeLevelId = id;
+    SaveLevelModeData();
+}
+
+void DataUser::SetLevelModeCurrentFloor(int floor) {
+    levelModeData.levelModeCurrentFloor = floor;
+    SaveLevelModeData();
+}
+
+void DataUser::SetLevelModeCurrentScore(int score) {
+    levelModeData.levelModeCurrentScore = score;
+    SaveLevelModeData();
+}
+
+void DataUser::SetLevelModeBallNum(int num) {
+    levelModeData.levelModeBallNum = num;
+    SaveLevelModeData();
+}
+
+void DataUser::SetLevelModeBrickTypeList(IntGrid rows) {
+    levelModeData.levelModePlayIsEmpty = false;
+    levelModeData.levelModeBrickTypeList = std::move(rows);
+    SaveLevelModeData();
+}
+
+void DataUser::SetLevelModeBrickValueList(IntGrid rows) {
+    levelModeData.levelModePlayIsEmpty = false;
+    levelModeData.levelModeBrickValueList = std::move(rows);
+    SaveLevelModeData();
+}
+
+void DataUser::ClearLevelModeData() {
+    levelModeData = {};
+    SaveLevelModeData();
+}
+
+} // namespace tavorin

@@ -1,0 +1,116 @@
+// The player's profile: coins, the free gift's countdown, and the snapshots of interrupted games.
+#pragma once
+
+#include "core/levels/GridText.h"
+#include "engine/scene/Singleton.h"
+
+namespace tavorin {
+
+constexpr int kFreeGiftSeconds = 14400;
+
+struct UserData {
+    static constexpr int kNotStarted = -1;
+
+    int coins = 0;
+    int timeToGetFreeGift = kFreeGiftSeconds;
+    /// When the countdown last stepped, on the caller's clock.
+    int lastDateTime = kNotStarted;
+
+    template <class Fields>
+    void describe(Fields& field) {
+        field("coins", coins);
+        field("timeToGetFreeGift", timeToGetFreeGift);
+        field("lastDateTime", lastDateTime);
+    }
+};
+
+struct LevelModeData {
+    bool levelModePlayIsEmpty = true;
+    int levelModeLevelId = 0;
+    int levelModeCurrentFloor = 0;
+    int levelModeCurrentScore = 0;
+    int levelModeBallNum = 1;
+    IntGrid levelModeBrickTypeList;
+    IntGrid levelModeBrickValueList;
+
+    template <class Fields>
+    void describe(Fields& field) {
+        field("levelModePlayIsEmpty", levelModePlayIsEmpty);
+        field("levelModeLevelId", levelModeLevelId);
+        field("levelModeCurrentFloor", levelModeCurrentFloor);
+        field("levelModeCurrentScore", levelModeCurrentScore);
+        field("levelModeBallNum", levelModeBallNum);
+        field("levelModeBrickTypeList", levelModeBrickTypeList);
+        field("levelModeBrickValueList", levelModeBrickValueList);
+    }
+};
+
+struct EndlessModeData {
+    bool endlessModePlayIsEmpty = true;
+    /// The floor that the next new run starts from.
+    int endlessModeCheckPoint = 1;
+    int endlessModeBestScore = 0;
+    int endlessModeBallNum = 1;
+    IntGrid endlessModeBrickTypeList;
+    IntGrid endlessModeBrickValueList;
+
+    template <class Fields>
+    void describe(Fields& field) {
+        field("endlessModePlayIsEmpty", endlessModePlayIsEmpty);
+        field("endlessModeCheckPoint", endlessModeCheckPoint);
+        field("endlessModeBestScore", endlessModeBestScore);
+        field("endlessModeBallNum", endlessModeBallNum);
+        field("endlessModeBrickTypeList", endlessModeBrickTypeList);
+        field("endlessModeBrickValueList", endlessModeBrickValueList);
+    }
+};
+
+/// Every operation that changes a record saves it.
+class DataUser final : public Singleton<DataUser> {
+public:
+    UserData& GetUserData() { return userData; }
+    void AddUserCoins(int num);
+    /// The caller checks the balance.
+    void ReduceUserCoins(int num);
+
+    /// Takes the time since the last step off the countdown and returns the seconds left.
+    int GetTimeGetGift(int currentDateTime);
+    void SetTimeGetGift(int time);
+    void ResetTimeGetGift();
+
+    const EndlessModeData& GetEndessModeData() const { return endlessModeData; }
+    void SetEndessModeData(int num, IntGrid brickTypeList, IntGrid brickValueList);
+    void SetEndlessModeCheckPoint(int checkPoint);
+    /// Keeps the better score.
+    void SetEndlessModeBestScore(int score);
+    void SetEndlessModeBallNum(int num);
+    void SetEndlessModeBrickTypeList(IntGrid rows);
+    void SetEndlessModeBrickValueList(IntGrid rows);
+    /// Drops the run; the checkpoint and the best score stay.
+    void ClearEndlessModeData();
+
+    /// Level games are not resumed, so this snapshot begins afresh at every start.
+    const LevelModeData& GetLevelModeData() const { return levelModeData; }
+    void SetLevelModeData(int id, int floor, int score, int num, IntGrid brickTypeList,
+                          IntGrid brickValueList);
+    void SetLevelModeCurrentLevelId(int id);
+    void SetLevelModeCurrentFloor(int floor);
+    void SetLevelModeCurrentScore(int score);
+    void SetLevelModeBallNum(int num);
+    void SetLevelModeBrickTypeList(IntGrid rows);
+    void SetLevelModeBrickValueList(IntGrid rows);
+    void ClearLevelModeData();
+
+private:
+    void onWake() override;
+    void LoadEndlessModeData();
+    void SaveUserData() const;
+    void SaveEndlessModeData() const;
+    void SaveLevelModeData() const;
+
+    UserData userData;
+    LevelModeData levelModeData;
+    EndlessModeData endlessModeData;
+};
+
+} // namespace tavorin

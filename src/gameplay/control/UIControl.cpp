@@ -1,0 +1,97 @@
+#include "gameplay/control/UIControl.h"
+
+#include "core/levels/DataLevelManager.h"
+#include "engine/motion/GameTime.h"
+#include "engine/services/Resources.h"
+#include "engine/ui/CanvasScaler.h"
+
+namespace tavorin {
+namespace {
+
+constexpr int kFrameRate = 60;
+constexpr int kBallSpeed = 12;
+
+} // namespace
+
+void UIControl::onWake() {
+    CheckCanvasScalerMatch();
+    canvasScaler->onResized += handler(*this, &UIControl::CheckCanvasScalerMatch);
+}
+
+void UIControl::CheckCanvasScalerMatch() {
+    const Vec2 screen = canvasScaler->screenSize();
+    canvasScaler->setMatchWidthOrHeight(screen.x / screen.y <= kCanvasSize.x / kCanvasSize.y ? 0 : 1);
+}
+
+void UIControl::onStart() {
+    run(RunStartUp());
+}
+
+// One piece of work in each frame, so that the loading screen keeps moving.
+Routine UIControl::RunStartUp() {
+    const auto reach = [this](int progress) {
+        mLoadingProgress = progress;
+        return nextFrame();
+    };
+
+    gameTime().targetFrameRate = kFrameRate;
+    gUIControl = this;
+    mBallSpeed = kBallSpeed;
+    mGameMode = kLevelMode;
+    co_await reach(0);
+
+    co_await reach(10);
+
+    co_await reach(20);
+
+    InitLevelData();
+    InitPackName();
+    co_await reach(30);
+
+    co_await reach(40);
+
+    mSkins = resources().sprites("Textures/Skin");
+    co_await reach(50);
+
+    co_await reach(60);
+
+    co_await reach(70);
+
+    co_await reach(80);
+    co_await reach(90);
+
+    co_await reach(100);
+}
+
+void UIControl::InitLevelData() {
+    DataLevelManager::Instance().Init(dbLevelManager);
+}
+
+void UIControl::InitPackName() {
+    mPacksName = {"SIMPLE",    "NORMAL",   "REGULAR",   "MEDIUM", "CHALLENGE",
+                  "DIFFICULT", "ADVANCED", "MARVELOUS", "EXPERT", "MASTER"};
+}
+
+void UIControl::SetCurrentGameLevel(const DataLevel& dataLevel) {
+    mGameModeId = 0;
+    mGameMode = kLevelMode;
+    mGameLevelId = dataLevel.level_id;
+    mGameColorful = dataLevel.level_colorful;
+    mGameMaxValue = dataLevel.level_maxvalue;
+    mGameLevelBrickType = dataLevel.brick_type;
+    mGameLevelBrickValue = dataLevel.brick_value;
+    mGameLevelBallCount = dataLevel.ball_count;
+    mGameLevelTargetScore = dataLevel.target_score;
+    mGameLevelColorHex = dataLevel.brick_colorhex;
+}
+
+bool UIControl::SetNextGameLevel() {
+    const std::vector<DataLevel> levels = DataLevelManager::Instance().GetAllLevelData();
+    const auto next = static_cast<std::size_t>(LevelNumber());
+    if (next >= levels.size())
+        return false;
+    SetCurrentGameLevel(levels[next]);
+    return true;
+}
+
+} // namespace tavorin

@@ -1,0 +1,91 @@
+// The scene controller: it starts the game, holds the mode and the current level, and opens every pop-up.
+#pragma once
+
+#include "core/levels/CellCode.h"
+#include "core/levels/DataLevel.h"
+#include "engine/draw/Sprite.h"
+#include "engine/scene/Node.h"
+
+#include <array>
+
+namespace tavorin {
+
+namespace platform {
+class Database;
+}
+
+class CanvasScaler;
+class UITipNoStars;
+class UITipPayConfirm;
+
+class UIControl final : public Behaviour {
+public:
+    static constexpr int kEndlessMode = 0;
+    static constexpr int kLevelMode = 1;
+    static constexpr float SLIDELENGTH = kCellSize;
+
+    /// Set in the scene's first frame.
+    static inline Ref<UIControl> gUIControl;
+
+    // Start-up and the current level (UIControl.cpp).
+
+    void CheckCanvasScalerMatch();
+    void InitLevelData();
+    void InitPackName();
+    void SetCurrentGameLevel(const DataLevel& dataLevel);
+    /// False, with nothing changed, after the last level.
+    bool SetNextGameLevel();
+    bool CanNextLevel() const { return mGameLevelId != kLevelCount - 1; }
+    /// As players and analytics see it.
+    int LevelNumber() const { return mGameModeId * kLevelsPerPack + mGameLevelId + 1; }
+
+    // Pop-ups (UIControlDialogs.cpp). An opener does nothing while its dialog is open.
+
+    void ShowNoStars();
+    void ShowPayConfirm(const std::string& desc, int price, Callback confirmCallback);
+
+    // Set in the scene.
+
+    Ref<Node> canvas;
+    Ref<Node> adCanvas;
+    Ref<CanvasScaler> canvasScaler;
+    std::shared_ptr<platform::Database> dbLevelManager;
+
+    // The mode and the current level.
+
+    int mGameMode = kLevelMode;
+    int mGameModeId = 0;
+    int mGameLevelId = 0;
+    int mGameColorful = 0;
+    int mGameMaxValue = 0;
+    std::string mGameLevelBrickType;
+    std::string mGameLevelBrickValue;
+    std::string mGameLevelColorHex;
+    int mGameLevelBallCount = 0;
+    int mGameLevelTargetScore = 0;
+
+    /// World units per second.
+    int mBallSpeed = 0;
+    std::array<std::string, kPackCount> mPacksName;
+    /// By skin id.
+    std::vector<Sprite> mSkins;
+    /// From 0 to 100.
+    int mLoadingProgress = 0;
+
+    // One slot for each kind of pop-up, null while it is closed.
+
+    Ref<UITipNoStars> uiNoStars;
+    Ref<UITipPayConfirm> uiPayConfirm;
+
+private:
+    void onWake() override;
+    void onStart() override;
+    Routine RunStartUp();
+
+    /// Unless the slot is taken: creates the dialog, lets prepare fill it, shows it and returns true.
+    template <class Dialog, class Prepare = void (*)(Dialog&)>
+    bool Open(
+        Ref<Dialog>& slot, Prepare prepare = [](Dialog&) {});
+};
+
+} // namespace tavorin
