@@ -6,6 +6,8 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/CanvasScaler.h"
 #include "gameplay/control/UIControl.h"
+#include "gameplay/sound/AudioSourcePool.h"
+#include "gameplay/sound/Speaker.h"
 #include "platform/storage/Database.h"
 
 namespace tavorin {
@@ -27,6 +29,10 @@ std::shared_ptr<platform::Database> openLevels(const std::filesystem::path& file
 
 void buildGameScene(const std::filesystem::path& levelDatabase) {
     registerTemplates();
+    UIButton::playSound() = [](const std::string& name) { AudioSourcePool::Instance().PlaySound(name); };
+    // Loading the clips now keeps that work out of the first volley.
+    Speaker::Instance();
+
     Node& root = scene().root();
     theme::background(root);
 

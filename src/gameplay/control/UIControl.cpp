@@ -1,6 +1,7 @@
 #include "gameplay/control/UIControl.h"
 
 #include "core/levels/DataLevelManager.h"
+#include "core/stores/DataConfig.h"
 #include "engine/motion/GameTime.h"
 #include "engine/services/Resources.h"
 #include "engine/ui/CanvasScaler.h"
@@ -42,6 +43,7 @@ Routine UIControl::RunStartUp() {
 
     co_await reach(10);
 
+    DataConfig::Instance().Init();
     co_await reach(20);
 
     InitLevelData();

@@ -1,0 +1,34 @@
+// The game's consent record. The service kit's consent store shares its key and its members.
+#pragma once
+
+#include "engine/scene/Singleton.h"
+
+namespace tavorin {
+
+struct GDPRConfirm {
+    /// The consent dialog has not been shown yet.
+    bool firstShow = true;
+    bool agree = true;
+
+    template <class Fields>
+    void describe(Fields& field) {
+        field("firstShow", firstShow);
+        field("agree", agree);
+    }
+};
+
+class DataGDPRConfirm final : public Singleton<DataGDPRConfirm> {
+public:
+    bool GetGDPRFirstShow() const { return gdprConfirm.firstShow; }
+    bool GetGDPRAgreeState() const { return gdprConfirm.agree; }
+    void SetGDPRFirstShow(bool firstShow) { Store({firstShow, gdprConfirm.agree}); }
+    void SetGDPRAgreeState(bool agree) { Store({gdprConfirm.firstShow, agree}); }
+
+private:
+    void onWake() override;
+    void Store(GDPRConfirm record);
+
+    GDPRConfirm gdprConfirm;
+};
+
+} // namespace tavorin

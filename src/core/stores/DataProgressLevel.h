@@ -1,0 +1,30 @@
+// How far the player has come in the flat list of all levels. This is the progress that play uses.
+#pragma once
+
+#include "core/stores/DataGameLevel.h"
+#include "engine/scene/Singleton.h"
+
+namespace tavorin {
+
+class DataProgressLevel final : public Singleton<DataProgressLevel> {
+public:
+    /// The live records. They stay in place for the whole run.
+    std::vector<DataGameLevel>& GetDataGameLevels() { return mDataGameLevels; }
+    DataGameLevel& GetDataGameLevel(int levelId) { return mDataGameLevels.at(levelId); }
+
+    /// The number of completed levels before the first that is not; the pack plays no part.
+    int GetGameModeLevelCompleteProgress(int /*modeId*/) const { return leadingCompleted(mDataGameLevels); }
+    /// Of those same levels.
+    int GetStars() const { return leadingStars(mDataGameLevels); }
+
+    void CompleteGameLevel(int levelId, int levelStar, int levelScore);
+    bool CanNextLevel(int /*modeId*/, int levelId) const { return levelId + 1 < std::ssize(mDataGameLevels); }
+
+private:
+    void onWake() override;
+    void Save() const;
+
+    std::vector<DataGameLevel> mDataGameLevels;
+};
+
+} // namespace tavorin

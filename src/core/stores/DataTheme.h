@@ -1,0 +1,45 @@
+// The ball skins: their names and prices, and which of them the player owns and wears.
+#pragma once
+
+#include "engine/scene/Singleton.h"
+
+#include <span>
+
+namespace tavorin {
+
+struct SkinPrice {
+    std::string_view name;
+    /// Above 0, coins. Below 0, the number of levels to complete. 0, a video.
+    int price = 0;
+};
+
+class DataTheme final : public Singleton<DataTheme> {
+public:
+    static constexpr int kLocked = 0;
+    static constexpr int kOwned = 1;
+    static constexpr int kSelected = 2;
+    static constexpr std::string_view ZQPrefs_FixSkinUnlock = "ZQPrefs_FixSkinUnlock";
+
+    /// Both by skin id.
+    static std::span<const SkinPrice> GetSkinPrices();
+    const std::vector<int>& GetDataThemes() const { return dataThemes; }
+
+    int GetDataThemeState(int index) const { return dataThemes.at(index); }
+    /// 0 when none is selected.
+    int GetCurrentThemeId() const;
+
+    /// Selecting a skin leaves the one before it owned.
+    void SetDataTheme(int index, int state);
+    /// Only a locked skin changes.
+    void UnlockLevelTheme(int themeid);
+
+private:
+    void onWake() override;
+    void FixSkinUnlock();
+    void Save() const;
+
+    std::vector<int> dataThemes;
+    bool fixSkinUnlock = false;
+};
+
+} // namespace tavorin
