@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace tavorin::platform {
 
@@ -24,6 +25,8 @@ struct Device {
     bool tablet = false;
     std::string identifier = "org.example.tavorin";
     std::string version = programVersion();
+    /// The identifiers of the other applications on the device.
+    std::vector<std::string> installedPackages;
 
     bool isAndroid() const { return platform == OperatingSystem::Android; }
 };
