@@ -99,6 +99,18 @@ fs::path shippedFolder() {
     return fs::exists(beside / "assets") ? beside : beside.parent_path() / "share/tavorin";
 }
 
+TempFolder::TempFolder() {
+    std::string pattern = fs::temp_directory_path() / "tavorin-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        fail("cannot make the folder", pattern);
+    mPath = pattern;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    fs::remove_all(mPath, ignored);
+}
+
 FolderLock::FolderLock(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);

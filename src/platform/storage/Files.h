@@ -23,6 +23,21 @@ std::filesystem::path defaultDataFolder();
 /// The folder with the shipped assets and level database: beside the program, or under its prefix.
 std::filesystem::path shippedFolder();
 
+/// A new folder that is removed, with all it holds, when this goes.
+class TempFolder {
+public:
+    /// Throws std::system_error.
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::filesystem::path& path() const { return mPath; }
+
+private:
+    std::filesystem::path mPath;
+};
+
 /// Keeps other copies of the game out of a data folder while it lives.
 class FolderLock {
 public:

@@ -1,0 +1,17 @@
+// The tools of tavorin-tools. Each describes itself in the folder that holds its work.
+#pragma once
+
+#include "tools/cli/Tool.h"
+
+namespace tavorin {
+
+Tool combineTool();
+
+/// In the order of the help.
+inline std::vector<Tool> allTools() {
+    return {
+        combineTool(),
+    };
+}
+
+} // namespace tavorin
