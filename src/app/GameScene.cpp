@@ -9,6 +9,9 @@
 #include "gameplay/sound/AudioSourcePool.h"
 #include "gameplay/sound/Speaker.h"
 #include "platform/storage/Database.h"
+#include "screens/home/UIHome.h"
+#include "screens/home/UILoadingScene.h"
+#include "screens/levels/UILevel.h"
 
 namespace tavorin {
 namespace {
@@ -23,6 +26,15 @@ std::shared_ptr<platform::Database> openLevels(const std::filesystem::path& file
     } catch (const platform::DatabaseError& error) {
         throw std::runtime_error(std::string("cannot use the level database ") + error.what());
     }
+}
+
+/// A screen that lives as long as the scene. It wakes when it is first activated.
+template <class Screen>
+Screen& addScreen(UIControl& control, void (*build)(Screen&)) {
+    return assemble<Screen>(*control.canvas, at::fill(), [build](Screen& screen) {
+        build(screen);
+        screen.setActive(false);
+    });
 }
 
 } // namespace
@@ -41,6 +53,11 @@ void buildGameScene(const std::filesystem::path& levelDatabase) {
         control.canvasScaler = scene().scaler();
         control.canvas = control.node().addChild("Canvas", at::fill());
         control.adCanvas = control.node().addChild("AdCanvas", at::fill());
+
+        control.uiHome = addScreen(control, buildHome);
+        control.uiLevel = addScreen(control, buildLevel);
+        // Last, so that it hides the screens that are built behind it.
+        control.uiLoadingScene = addScreen(control, buildLoadingScene);
     });
 }
 

@@ -1,6 +1,10 @@
 #include "app/TemplateTable.h"
 
 #include "core/views/UIFlyText.h"
+#include "screens/levels/UILevelItem.h"
+#include "screens/levels/UIReviewItem.h"
+#include "screens/levels/UITipGameLevel.h"
+#include "screens/menus/UIOption.h"
 #include "screens/prompts/UITipNoStars.h"
 #include "screens/prompts/UITipPayConfirm.h"
 
@@ -13,6 +17,10 @@ void registerTemplates() {
     table.add(buildFlyText);
 
     // The flow of a game.
+    table.add(buildOption);
+    table.add(buildLevelItem);
+    table.add(buildTipGameLevel);
+    addReviewItems(table);
 
     // Prompts and tips.
     table.add(buildNoStars);

@@ -4,10 +4,11 @@
 #include "core/levels/DataLevelManager.h"
 #include "core/stores/DataUser.h"
 #include "platform/storage/Files.h"
+#include "screens/home/UIHome.h"
 
 namespace tavorin::test {
 
-TestGame::TestGame(Scenario scenario, const std::vector<DataLevel>& levels)
+TestGame::TestGame(Scenario scenario, const std::vector<DataLevel>& levels, Greetings greetings)
     : TestEngine(std::move(scenario)), mLevelDatabase(platform::shippedFolder() / "levels.db") {
     if (!levels.empty()) {
         mLevelDatabase = dataFolder() / "levels.db";
@@ -19,19 +20,25 @@ TestGame::TestGame(Scenario scenario, const std::vector<DataLevel>& levels)
                 DataLevelManager::Instance().InsertLevelData(level);
         });
     }
-    start();
+    start(greetings);
 }
 
-void TestGame::restart() {
+void TestGame::restart(Greetings greetings) {
     TestEngine::restart();
-    start();
+    start(greetings);
 }
 
-void TestGame::start() {
+void TestGame::start(Greetings greetings) {
     buildGameScene(mLevelDatabase);
-    if (!waitUntil([] { return UIControl::gUIControl && control().mLoadingProgress == 100; }))
+    if (!waitUntil([] { return UIControl::gUIControl && control().uiHome->IsShow(); }))
         throw std::runtime_error("the game did not start");
     settle();
+    if (greetings == Greetings::Kept)
+        return;
+    while (!control().uiHome->GetFloatSonDialog().empty()) {
+        control().uiHome->topmost().Close(false);
+        frames(2);
+    }
 }
 
 int TestGame::coins() {

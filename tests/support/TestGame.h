@@ -1,4 +1,4 @@
-// The real game without a window, started and ready for the first touch.
+// The real game without a window, started and waiting on the home screen.
 #pragma once
 
 #include "core/levels/DataLevel.h"
@@ -7,19 +7,23 @@
 
 namespace tavorin::test {
 
+/// What becomes of the pop-ups that greet the player on the home screen, such as the daily login.
+enum class Greetings { Dismissed, Kept };
+
 class TestGame : public TestEngine {
 public:
     /// With no levels given, the game has the shipped ones.
-    explicit TestGame(Scenario scenario = {}, const std::vector<DataLevel>& levels = {});
+    explicit TestGame(Scenario scenario = {}, const std::vector<DataLevel>& levels = {},
+                      Greetings greetings = Greetings::Dismissed);
 
     /// Ends the game and starts it again on the same data folder and clock.
-    void restart();
+    void restart(Greetings greetings = Greetings::Dismissed);
 
     static UIControl& control() { return *UIControl::gUIControl; }
     static int coins();
 
 private:
-    void start();
+    void start(Greetings greetings);
 
     std::filesystem::path mLevelDatabase;
 };

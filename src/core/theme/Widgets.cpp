@@ -188,6 +188,10 @@ Text& coinCounter(Node& parent, const Place& place, Callback onClick) {
     return balance;
 }
 
+std::string balanceWithPlus(int coins) {
+    return "<color=#38FF7BFF>+</color> " + std::to_string(coins);
+}
+
 Text& starCounter(Node& parent, const Place& place) {
     Node& root = parent.addChild("Stars", place);
     Text& count = counter(root);

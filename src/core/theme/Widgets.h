@@ -93,6 +93,8 @@ Image& progressBar(Node& parent, Color color, const Place& place);
 constexpr Vec2 kCounterSize{190, 80};
 /// A dark pill with a coin and the balance, which it returns. The place's size should be kCounterSize.
 Text& coinCounter(Node& parent, const Place& place, Callback onClick);
+/// The balance behind a green plus, which says that a tap offers more.
+std::string balanceWithPlus(int coins);
 Text& starCounter(Node& parent, const Place& place);
 
 } // namespace theme

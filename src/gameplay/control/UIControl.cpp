@@ -2,9 +2,15 @@
 
 #include "core/levels/DataLevelManager.h"
 #include "core/stores/DataConfig.h"
+#include "core/stores/DataSetting.h"
+#include "core/stores/DataStatistics.h"
 #include "engine/motion/GameTime.h"
 #include "engine/services/Resources.h"
 #include "engine/ui/CanvasScaler.h"
+#include "gameplay/sound/Speaker.h"
+#include "screens/home/UIHome.h"
+#include "screens/home/UILoadingScene.h"
+#include "screens/levels/UILevel.h"
 
 namespace tavorin {
 namespace {
@@ -41,8 +47,11 @@ Routine UIControl::RunStartUp() {
     mGameMode = kLevelMode;
     co_await reach(0);
 
+    uiLoadingScene->Loading();
+    uiLoadingScene->mLoadingCompleteCallback = handler(*this, &UIControl::OnLoadingComplete);
     co_await reach(10);
 
+    DataConfig::Instance().Init();
     DataConfig::Instance().Init();
     co_await reach(20);
 
@@ -50,11 +59,15 @@ Routine UIControl::RunStartUp() {
     InitPackName();
     co_await reach(30);
 
+    uiHome->InitWidgets();
     co_await reach(40);
 
     mSkins = resources().sprites("Textures/Skin");
     co_await reach(50);
 
+    uiLevel->InitWidgets();
+    while (uiLevel->IsInitializing())
+        co_await nextFrame();
     co_await reach(60);
 
     co_await reach(70);
@@ -63,6 +76,25 @@ Routine UIControl::RunStartUp() {
     co_await reach(90);
 
     co_await reach(100);
+
+    DataStatistics::Instance().OpenApp();
+}
+
+void UIControl::OnLoadingComplete() {
+    uiHome->afterShowCallback = handler(*this, &UIControl::OnHomeShown);
+    uiHome->Show(true);
+    ControlGameMusic(DataSetting::Instance().GetGameMusic());
+}
+
+void UIControl::OnHomeShown() {}
+
+void UIControl::ControlGameMusic(bool isOn) {
+    Speaker::Instance().SetGameMusic(isOn);
+}
+
+void UIControl::UpdateCionsCount() {
+    uiHome->UpdateCoinsNum();
+    uiLevel->UpdateCoinsNum();
 }
 
 void UIControl::InitLevelData() {

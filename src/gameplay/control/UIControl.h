@@ -15,6 +15,11 @@ class Database;
 }
 
 class CanvasScaler;
+class UIHome;
+class UILevel;
+class UILoadingScene;
+class UIOption;
+class UITipGameLevel;
 class UITipNoStars;
 class UITipPayConfirm;
 
@@ -35,11 +40,23 @@ public:
     void SetCurrentGameLevel(const DataLevel& dataLevel);
     /// False, with nothing changed, after the last level.
     bool SetNextGameLevel();
+    void ControlGameMusic(bool isOn);
+    /// Refreshes the balance on every screen that shows it.
+    void UpdateCionsCount();
     bool CanNextLevel() const { return mGameLevelId != kLevelCount - 1; }
     /// As players and analytics see it.
     int LevelNumber() const { return mGameModeId * kLevelsPerPack + mGameLevelId + 1; }
 
     // Pop-ups (UIControlDialogs.cpp). An opener does nothing while its dialog is open.
+
+    void ShowOption();
+    void ShowTipGameLevelManual(int levelid, int levelRank, const std::string& brickType, int colorful,
+                                const std::string& brickColor);
+    /// Makes the next level the current one and opens its tip.
+    void ShowTipGameLevelAuto();
+    /// The game sells nothing and asks for no consent, so these two open nothing.
+    void ShowIAP() {}
+    void ShowGDPRDialog() {}
 
     void ShowNoStars();
     void ShowPayConfirm(const std::string& desc, int price, Callback confirmCallback);
@@ -50,6 +67,9 @@ public:
     Ref<Node> adCanvas;
     Ref<CanvasScaler> canvasScaler;
     std::shared_ptr<platform::Database> dbLevelManager;
+    Ref<UILoadingScene> uiLoadingScene;
+    Ref<UIHome> uiHome;
+    Ref<UILevel> uiLevel;
 
     // The mode and the current level.
 
@@ -74,6 +94,9 @@ public:
 
     // One slot for each kind of pop-up, null while it is closed.
 
+    Ref<UIOption> uiOption;
+    Ref<UITipGameLevel> uiTipGameLevel;
+
     Ref<UITipNoStars> uiNoStars;
     Ref<UITipPayConfirm> uiPayConfirm;
 
@@ -81,6 +104,8 @@ private:
     void onWake() override;
     void onStart() override;
     Routine RunStartUp();
+    void OnLoadingComplete();
+    void OnHomeShown();
 
     /// Unless the slot is taken: creates the dialog, lets prepare fill it, shows it and returns true.
     template <class Dialog, class Prepare = void (*)(Dialog&)>

@@ -1,4 +1,6 @@
 #include "gameplay/control/UIControl.h"
+#include "screens/levels/UITipGameLevel.h"
+#include "screens/menus/UIOption.h"
 #include "screens/prompts/UITipNoStars.h"
 #include "screens/prompts/UITipPayConfirm.h"
 
@@ -12,6 +14,21 @@ bool UIControl::Open(Ref<Dialog>& slot, Prepare prepare) {
     prepare(*slot);
     slot->Show(true);
     return true;
+}
+
+void UIControl::ShowOption() {
+    Open(uiOption);
+}
+
+void UIControl::ShowTipGameLevelManual(int levelid, int levelRank, const std::string& brickType, int colorful,
+                                       const std::string& brickColor) {
+    Open(uiTipGameLevel,
+         [&](auto& dialog) { dialog.SetData(levelid, levelRank, brickType, colorful, brickColor); });
+}
+
+void UIControl::ShowTipGameLevelAuto() {
+    if (!uiTipGameLevel && SetNextGameLevel())
+        ShowTipGameLevelManual(LevelNumber() - 1, 0, mGameLevelBrickType, mGameColorful, mGameLevelColorHex);
 }
 
 void UIControl::ShowNoStars() {

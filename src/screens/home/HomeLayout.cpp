@@ -1,0 +1,70 @@
+// The loading and home screens carry the same title, so that one melts into the other.
+
+#include "core/theme/Frames.h"
+#include "core/theme/Pieces.h"
+#include "engine/ui/CanvasScaler.h"
+#include "screens/home/UIHome.h"
+#include "screens/home/UILoadingScene.h"
+
+namespace tavorin {
+namespace {
+
+struct TitleBrick {
+    /// From the middle of the top row.
+    float column;
+    float row;
+    int number;
+};
+
+constexpr TitleBrick kTitleBricks[] = {{-1, 0, 5}, {0, 0, 9}, {1, 0, 3},   {-2, 1, 6}, {-1, 1, 7},
+                                       {1, 1, 2},  {2, 1, 1}, {-2, 2, 11}, {2, 2, 13}};
+constexpr float kBrickPitch = 104;
+constexpr int kTrailDots = 9;
+constexpr Vec2 kTrailStep{-10, -21.5F};
+
+void title(Node& column) {
+    Node& art = column.addChild("TitleArt", at::top(0, 330));
+    for (const TitleBrick& brick : kTitleBricks) {
+        Node& cell = art.addChild("Brick", at::center(brick.column * kBrickPitch, -brick.row * kBrickPitch));
+        theme::numberedBrick(cell, BrickType::Square, brick.number, kBrickPitch);
+    }
+
+    Node& ball = art.addChild("Ball", at::center(0, -74));
+    for (int dot = 0; dot < kTrailDots; ++dot) {
+        const Vec2 spot = kTrailStep * static_cast<float>(dot + 2);
+        const Color color = theme::kInk.withAlpha(1 - 0.07F * static_cast<float>(dot));
+        theme::picture(ball, "Shapes/disc", at::center(spot.x, spot.y, {9, 9}), color);
+    }
+    theme::glow(ball, kWhite.withAlpha(0.55F), at::size(104, 104));
+    theme::picture(ball, "Shapes/disc", at::size(40, 40));
+
+    theme::label(column, "Tavorin", theme::kTitle.sized(122), at::top(0, 740, {600, 160}));
+}
+
+} // namespace
+
+void buildLoadingScene(UILoadingScene& screen) {
+    theme::background(screen.node());
+    theme::cover(screen.node());
+    Node& column = screen.node().addChild("Column", at::size(kCanvasSize.x, kCanvasSize.y));
+    title(column);
+    screen.mProgressBar = theme::progressBar(column, theme::kGo, at::top(0, 940, {440, 20}));
+    screen.uiLoadingProgress =
+        theme::label(column, "", theme::kValue.colored(theme::kMuted), at::top(0, 1000, {200, 48}));
+}
+
+void buildHome(UIHome& screen) {
+    Node& column = theme::screenColumn(screen);
+    theme::iconButton(column, "gear", handler(screen, &UIHome::ShowOption), at::topLeft(76, 152, {88, 84}));
+    screen.mCoin = theme::coinCounter(column, at::topRight(125, 155, theme::kCounterSize),
+                                      handler(screen, &UIHome::AddStars));
+    title(column);
+
+    theme::button(column, "Play", handler(screen, &UIHome::ShowLevel),
+                  {.color = theme::kGo, .place = at::top(0, 940, {440, 124}), .textSize = 56});
+    UIButton& offer =
+        theme::videoButton(column, "+30", handler(screen, &UIHome::WatchAds), at::top(0, 1102, {340, 92}));
+    theme::coin(theme::contentOf(offer), at::size(50, 50));
+}
+
+} // namespace tavorin

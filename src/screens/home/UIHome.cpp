@@ -1,0 +1,38 @@
+#include "screens/home/UIHome.h"
+
+#include "core/stores/DataUser.h"
+#include "engine/ui/Text.h"
+#include "gameplay/control/UIControl.h"
+#include "platform/Host.h"
+#include "screens/levels/UILevel.h"
+
+namespace tavorin {
+
+void UIHome::BackKey() {
+    // LATER if (floatSonDialog.empty())
+    // LATER     ZQ::AdLogicManager::Instance().ShowQuit();
+}
+
+void UIHome::UpdateCoinsNum() {
+    mCoin->setNumber(DataUser::Instance().GetUserData().coins);
+}
+
+void UIHome::ShowLevel() {
+    SetSonDialog(*UIControl::gUIControl->uiLevel);
+    Close(true);
+}
+
+void UIHome::ShowOption() {
+    UIControl::gUIControl->ShowOption();
+}
+
+void UIHome::AddStars() {
+    // LATER UIControl::gUIControl->ShowVideoAddStars();
+}
+
+void UIHome::WatchAds() {
+    // LATER if (host().device.isAndroid())
+    // LATER     UIControl::gUIControl->ShowVideoOpen(true);
+}
+
+} // namespace tavorin

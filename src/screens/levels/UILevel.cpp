@@ -1,0 +1,159 @@
+#include "screens/levels/UILevel.h"
+
+#include "core/levels/DataLevelManager.h"
+#include "core/stores/DataProgressLevel.h"
+#include "core/stores/DataUser.h"
+#include "core/theme/Widgets.h"
+#include "engine/services/Log.h"
+#include "engine/ui/GridView.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "gameplay/control/UIControl.h"
+#include "screens/levels/LevelPath.h"
+#include "screens/levels/UILevelItem.h"
+
+#include <fmt/format.h>
+
+namespace tavorin {
+namespace {
+
+constexpr GridView::Layout kGridLayout{
+    .columns = kPathColumns, .itemWidth = 100, .paddingLeft = 20, .paddingRight = 20};
+
+template <class Row>
+std::vector<Row> atMostAllLevels(std::vector<Row> rows) {
+    rows.resize(std::min<std::size_t>(rows.size(), UILevel::AllLevelCount));
+    return rows;
+}
+
+} // namespace
+
+void UILevel::onWake() {
+    mTipGetGift->setActive(false);
+}
+
+void UILevel::InitWidgets() {
+    setActive(true);
+    mInitializing = run(BuildGrid());
+}
+
+Routine UILevel::BuildGrid() {
+    co_await nextFrame();
+    mAllLevels = atMostAllLevels(DataLevelManager::Instance().GetAllLevelData());
+    co_await nextFrame();
+    CopyProgress();
+    co_await nextFrame();
+    mScrollController->init(CurrentPageLevelCount, kGridLayout,
+                            std::bind_front(&UILevel::OnGetItemByIndex, this));
+    co_await nextFrame();
+    MoveToCurrentLevel();
+    setActive(false);
+}
+
+void UILevel::CopyProgress() {
+    mAllLevelsAchievement = atMostAllLevels(DataProgressLevel::Instance().GetDataGameLevels());
+}
+
+UILevelItem* UILevel::OnGetItemByIndex(GridView& grid, int slot) {
+    const auto level = static_cast<std::size_t>(snakeOrder(slot));
+    if (level >= mAllLevels.size() || level >= mAllLevelsAchievement.size())
+        return nullptr;
+    auto& cell = grid.newCell<UILevelItem>("UILevelItem");
+    cell.UpdateData(mAllLevelsAchievement[level], mAllLevels[level]);
+    return &cell;
+}
+
+// One row of completed levels stays in sight above it.
+void UILevel::MoveToCurrentLevel() {
+    mScrollController->moveToSlot(mCurrentLevelIndex - kPathColumns);
+}
+
+void UILevel::BeforeShow() {
+    UpdateCoinsNum();
+    UpdateElementState();
+    CopyProgress();
+    mCurrentLevelIndex = DataProgressLevel::Instance().GetGameModeLevelCompleteProgress(0);
+    Log::info(fmt::format("mCurrentLevelIndex = {}", mCurrentLevelIndex));
+    mAchievement->setText(fmt::format("{}/{}", mCurrentLevelIndex, mAllLevelsAchievement.size()));
+    mAchievementBar->fillAmount = static_cast<float>(mCurrentLevelIndex) / AllLevelCount;
+    mScrollController->refresh();
+    MoveToCurrentLevel();
+}
+
+void UILevel::AfterShow() {
+    ShowTipNextLevel();
+}
+
+void UILevel::AfterClose() {}
+
+void UILevel::Close(bool playAnim) {
+    CancelReplay();
+    UIDialog::Close(playAnim);
+}
+
+void UILevel::CloseToJump(bool playAnim) {
+    CancelReplay();
+    UIDialog::CloseToJump(playAnim);
+}
+
+void UILevel::BackKey() {
+    // LATER if (floatSonDialog.empty())
+    // LATER     ZQ::AdLogicManager::Instance().ShowQuit();
+}
+
+void UILevel::UpdateCoinsNum() {
+    mCoin->setText(theme::balanceWithPlus(DataUser::Instance().GetUserData().coins));
+}
+
+void UILevel::UpdateElementState() {
+    mStar->setNumber(DataProgressLevel::Instance().GetStars());
+}
+
+void UILevel::SetTipToGameState() {
+    // LATER tipToJumpToGame = UIControl::gUIControl->uiGameLevel->isFirstPlayThisLevel;
+}
+
+void UILevel::ShowTipNextLevel() {
+    if (!tipToJumpToGame)
+        return;
+    const Node* cell = mScrollController->cellAt(snakeOrder(UIControl::gUIControl->mGameLevelId));
+    mReplayedCell = cell ? cell->get<UILevelItem>() : nullptr;
+    run(ReplayStars());
+}
+
+// The replay also ends, without a tip, when its cell scrolls out of the grid.
+Routine UILevel::ReplayStars() {
+    if (mReplayedCell)
+        mReplayedCell->ShowStarsAnimation([] { UIControl::gUIControl->ShowTipGameLevelAuto(); });
+    while (mReplayedCell && mReplayedCell->IsShowingStars())
+        co_await nextFrame();
+    tipToJumpToGame = false;
+}
+
+void UILevel::CancelReplay() {
+    if (mReplayedCell)
+        mReplayedCell->StopStarsAnimation();
+    tipToJumpToGame = false;
+}
+
+void UILevel::ShowEndlessGame() {
+    UIControl& control = *UIControl::gUIControl;
+    control.mGameMode = UIControl::kEndlessMode;
+    // LATER SetSonDialog(*control.uiGameEndless);
+    // LATER Close(true);
+}
+
+void UILevel::ShowOption() {
+    UIControl::gUIControl->ShowOption();
+}
+
+void UILevel::ShowIAP() {
+    UIControl::gUIControl->ShowIAP();
+}
+
+void UILevel::AddStars() {
+    // LATER if (!tipToJumpToGame)
+    // LATER     UIControl::gUIControl->ShowVideoAddStars();
+}
+
+} // namespace tavorin
