@@ -1,0 +1,168 @@
+#include "engine/motion/GameTime.h"
+#include "engine/motion/TweenAnimation.h"
+#include "engine/scene/Singleton.h"
+#include "engine/scene/Templates.h"
+#include "engine/services/MessageBus.h"
+#include "engine/services/Random.h"
+#include "support/TestEngine.h"
+
+#include <gmock/gmock.h>
+
+namespace tavorin::test {
+namespace {
+
+using testing::ElementsAre;
+using Trace = std::vector<std::string>;
+
+struct Probe final : Behaviour {
+    explicit Probe(Trace* into = nullptr) : trace(into) {}
+
+    void onWake() override { trace->push_back("wake"); }
+    void onStart() override { trace->push_back("start"); }
+    void onUpdate() override { trace->push_back("update"); }
+    void onApplicationPause(bool paused) override { trace->push_back(paused ? "pause" : "resume"); }
+
+    Trace* trace;
+};
+
+struct Plain final : Component {};
+
+Plain& addPlain(Node& parent = scene().root()) {
+    return parent.addChild("Plain").add<Plain>();
+}
+
+Routine note(Trace* trace, Wait wait, std::string word, int times = 1) {
+    for (int round = 0; round < times; ++round) {
+        co_await wait;
+        trace->push_back(word);
+    }
+}
+
+TEST(Scene, AFrameRunsStepsThenUpdatesThenWaitsThenTweens) {
+    Trace trace;
+    TestEngine game;
+    game.frameTime = kFixedStep;
+    auto& probe = assemble<Probe>(scene().root(), {}, [&](Probe& built) { built.trace = &trace; });
+    tween(probe.node(), {.to = 1, .duration = 0.01F, .onComplete = [&] { trace.push_back("tween"); }});
+    probe.run(note(&trace, nextFrame(), "first"));
+    probe.run(note(&trace, seconds(0.01), "second"));
+    probe.run(note(&trace, fixedStep(), "step"));
+    game.frames();
+    EXPECT_THAT(trace, ElementsAre("wake", "step", "start", "update", "first", "second", "tween"));
+
+    trace.clear();
+    game.setPaused(true);
+    game.frames(3);
+    game.setPaused(false);
+    EXPECT_THAT(trace, ElementsAre("pause", "resume"));
+}
+
+TEST(Scene, StepsFollowTheScaleButNeitherAStallNorAHold) {
+    TestEngine game;
+    const auto stepsIn = [&](double duration) {
+        const auto before = gameTime().stepCount();
+        game.wait(duration);
+        return gameTime().stepCount() - before;
+    };
+    EXPECT_EQ(stepsIn(1), 50);
+    gameTime().scale = 2;
+    EXPECT_EQ(stepsIn(1), 100);
+    gameTime().scale = 1;
+    {
+        Trace trace;
+        const ClockHold hold;
+        addPlain().run(note(&trace, realSeconds(0.5), "real"));
+        EXPECT_EQ(stepsIn(1), 0);
+        EXPECT_THAT(trace, ElementsAre("real"));
+    }
+    game.frameTime = 10;
+    EXPECT_EQ(stepsIn(10), 5);
+}
+
+TEST(Scene, RoutinesEndForGoodWithAnAncestorWhileTweensGoOn) {
+    Trace trace;
+    TestEngine game;
+    Node& parent = scene().root().addChild("Parent");
+    Plain& child = addPlain(parent);
+    const RoutineHandle routine = child.run(note(&trace, nextFrame(), "tick", 100));
+    tween(child.node(), {.property = Property::X, .to = 50, .duration = 0.5F});
+    game.frames(2);
+
+    parent.setActive(false);
+    EXPECT_FALSE(child.run(note(&trace, nextFrame(), "late")).running());
+    parent.setActive(true);
+    game.frames();
+    parent.setActive(false);
+    game.wait(1);
+    EXPECT_THAT(trace, ElementsAre("tick", "tick"));
+    EXPECT_FALSE(routine.running());
+    EXPECT_EQ(child.node().position().x, 50);
+}
+
+TEST(Scene, DestructionIsDeferredAndSilencesEverythingThatPointedThere) {
+    TestEngine game;
+    Node& parent = scene().root().addChild("Parent");
+    const Ref<Plain> child = addPlain(parent);
+    int calls = 0;
+    const Callback callback = guarded(*child, [&calls] { ++calls; });
+    bus().addListener<int>("count", *child, [&calls](int amount) { calls += amount; });
+    bus().broadcast<int>("count", 10);
+    EXPECT_THROW(bus().broadcast<>("count"), std::logic_error);
+    tween(child->node(), {.to = 1, .duration = 0.001F, .onComplete = [&calls] { ++calls; }});
+    child->run(Component::DoWaitFor(0, [&calls] { ++calls; }));
+
+    parent.destroy();
+    child->node().destroy();
+    parent.destroy();
+    EXPECT_TRUE(child);
+    game.frames(2);
+    EXPECT_FALSE(child);
+    callback();
+    bus().broadcast<int>("count", 10);
+    EXPECT_EQ(calls, 10);
+}
+
+TEST(Scene, AOneShotCallbackCanBeSetAgainFromInside) {
+    Trace trace;
+    Callback callback = [&] { callback += [&] { trace.push_back("again"); }; };
+    callback += [&] { trace.push_back("once"); };
+    callback.runOnce();
+    EXPECT_THAT(trace, ElementsAre("once"));
+    callback.runOnce();
+    callback.runOnce();
+    EXPECT_THAT(trace, ElementsAre("once", "again"));
+}
+
+TEST(Scene, AnAnimationTurnsBackFromWhereItStands) {
+    TestEngine game;
+    Node& node = scene().root().addChild("Moved");
+    auto& animation = node.add<TweenAnimation>(
+        1.0F, std::vector<TweenAnimation::Track>{{node, Property::X, 0, 100, Ease::Linear, 0, 0.5F},
+                                                 {node, Property::X, 100, 300, Ease::Linear, 0.5F, 1}});
+    animation.restart();
+    game.wait(0.75);
+    EXPECT_NEAR(node.position().x, 200, 0.1);
+    animation.playBackwards();
+    game.wait(0.5);
+    EXPECT_NEAR(node.position().x, 50, 0.1);
+    game.wait(0.5);
+    EXPECT_EQ(node.position().x, 0);
+    EXPECT_FALSE(animation.playing());
+}
+
+struct Counter final : Singleton<Counter> {
+    int value = 0;
+};
+
+TEST(Scene, ARestartResetsSingletonsAndReplaysTheSeed) {
+    TestEngine game;
+    Counter::Instance().value = 7;
+    const int draw = randomRange(0, 1'000'000);
+    EXPECT_EQ(Counter::Instance().value, 7);
+    game.restart();
+    EXPECT_EQ(Counter::Instance().value, 0);
+    EXPECT_EQ(randomRange(0, 1'000'000), draw);
+}
+
+} // namespace
+} // namespace tavorin::test
