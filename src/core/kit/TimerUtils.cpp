@@ -22,7 +22,7 @@ DateTime keepFields(DateTime time, std::string_view format) {
     const auto names = [format](const char* letters) {
         return format.find_first_of(letters) != std::string_view::npos;
     };
-    const year_month_day today(floor<days>(host().clock.localNow()));
+    const year_month_day today(floor<days>(TimerUtils::Now()));
     const year_month_day date(floor<days>(time));
     const hh_mm_ss clock(time - floor<days>(time));
 
@@ -33,6 +33,10 @@ DateTime keepFields(DateTime time, std::string_view format) {
 }
 
 } // namespace
+
+DateTime TimerUtils::Now() {
+    return host().clock.localNow();
+}
 
 int TimerUtils::GetTimeStamp() {
     return static_cast<int>((host().clock.utcNow() - unixTimeStampStart).count());

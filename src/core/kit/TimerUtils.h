@@ -14,6 +14,7 @@ class TimerUtils {
 public:
     static constexpr std::chrono::sys_seconds unixTimeStampStart{};
 
+    static DateTime Now();
     static int GetTimeStamp();
     static int GetUnixTime() { return GetTimeStamp(); }
 
