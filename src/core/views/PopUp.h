@@ -19,11 +19,10 @@ protected:
 
     /// The last step of a close or a jump. A pop-up that the scene keeps hides instead.
     virtual void Dismiss() { this->node().destroy(); }
+    /// Leaves the parent's list of pop-ups and gives the top back to it.
+    void signOut();
 
     Ref<ZQ::ZQView> floatParentDialog;
-
-private:
-    void signOut();
 };
 
 } // namespace tavorin

@@ -80,11 +80,15 @@ void ZQView::CloseToJump(bool /*playAnim*/) {
 }
 
 void ZQView::DoAfterClose() {
+    leaveToSonOrParent(true);
+}
+
+void ZQView::leaveToSonOrParent(bool animateParent) {
     const Ref<ZQView> next = sonDialog ? sonDialog : parentDialog;
     leave(
-        [next] {
+        [next, playAnim = sonDialog || animateParent] {
             if (next)
-                next->Show(true);
+                next->Show(playAnim);
         },
         afterCloseCallback);
 }
@@ -113,7 +117,8 @@ void ZQView::leave(Callback showSuccessor, Callback& afterwards) {
 
 void ZQView::handPopUpsTo(ZQView& heir) {
     for (const Ref<ZQView>& popUp : std::exchange(floatSonDialog, {})) {
-        if (!popUp)
+        // A pop-up that was opened as this view's son is the heir itself.
+        if (!popUp || popUp == &heir)
             continue;
         heir.SignInFloatSonDialog(*popUp);
         popUp->raise();

@@ -74,6 +74,8 @@ protected:
     void startAfterShow();
     /// False when the view is closing already or is not shown.
     bool beginClose();
+    /// The end of a close, for a view that stays in the scene.
+    void leaveToSonOrParent(bool animateParent);
     /// Pop-ups never stay behind on a view that goes away.
     void handPopUpsTo(ZQView& heir);
 

@@ -37,6 +37,9 @@ Handler* handlerOn(const Node* node) {
         if constexpr (std::same_as<Handler, DragHandler>) {
             if (handler && !handler->takesDrags())
                 continue;
+        } else if constexpr (std::same_as<Handler, WheelHandler>) {
+            if (handler && !handler->takesWheel())
+                continue;
         }
         if (handler && component.enabled())
             return handler;

@@ -47,6 +47,7 @@ public:
 class WheelHandler {
 public:
     virtual ~WheelHandler() = default;
+    virtual bool takesWheel() const { return true; }
     virtual void onWheel(float notches) = 0;
 };
 

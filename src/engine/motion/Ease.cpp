@@ -34,10 +34,14 @@ float eased(Ease ease, float progress) {
         return progress * progress;
     case Ease::OutQuad:
         return 1 - rest * rest;
+    case Ease::InSine:
+        return 1 - std::cos(progress * std::numbers::pi_v<float> / 2);
     case Ease::InOutSine:
         return (1 - std::cos(progress * std::numbers::pi_v<float>)) / 2;
     case Ease::OutCubic:
         return 1 - rest * rest * rest;
+    case Ease::OutExpo:
+        return 1 - std::exp2(-10 * progress);
     case Ease::OutBack:
         return 1 + rest * rest * (kOvershoot - (kOvershoot + 1) * rest);
     case Ease::OutBounce:

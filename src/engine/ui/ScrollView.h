@@ -14,7 +14,7 @@ public:
     bool vertical = true;
     /// The share of its speed that the content keeps after one second.
     float decelerationRate = 0.135F;
-    /// Off when another component takes the drags and forwards them.
+    /// Off when another component takes the drags and the wheel and forwards them.
     bool listensToDrags = true;
     /// The normalized position, at the end of each frame in which anything has moved the content.
     Signal<Vec2> onValueChanged;
@@ -25,6 +25,7 @@ public:
     void stopMovement() { mVelocity = {}; }
 
     bool takesDrags() const override { return listensToDrags; }
+    bool takesWheel() const override { return listensToDrags; }
     void onBeginDrag(const Touch& touch) override;
     void onDrag(const Touch& touch) override;
     void onEndDrag(const Touch& touch) override;
