@@ -12,6 +12,8 @@
 #include "screens/home/UIHome.h"
 #include "screens/home/UILoadingScene.h"
 #include "screens/levels/UILevel.h"
+#include "screens/quests/UIQuest.h"
+#include "screens/skins/UISkin.h"
 
 namespace tavorin {
 namespace {
@@ -56,6 +58,8 @@ void buildGameScene(const std::filesystem::path& levelDatabase) {
 
         control.uiHome = addScreen(control, buildHome);
         control.uiLevel = addScreen(control, buildLevel);
+        control.uiSkin = addScreen(control, buildSkin);
+        control.uiQuest = addScreen(control, buildQuest);
         // Last, so that it hides the screens that are built behind it.
         control.uiLoadingScene = addScreen(control, buildLoadingScene);
     });

@@ -1,12 +1,21 @@
 #include "app/TemplateTable.h"
 
 #include "core/views/UIFlyText.h"
+#include "screens/consent/UIGDPRConfirmDialog.h"
 #include "screens/levels/UILevelItem.h"
 #include "screens/levels/UIReviewItem.h"
 #include "screens/levels/UITipGameLevel.h"
 #include "screens/menus/UIOption.h"
+#include "screens/packs/UIMenu.h"
+#include "screens/packs/UIMenuItem.h"
 #include "screens/prompts/UITipNoStars.h"
 #include "screens/prompts/UITipPayConfirm.h"
+#include "screens/quests/UIQuestItem.h"
+#include "screens/quests/UITipAchievement.h"
+#include "screens/skins/UISkinItem.h"
+#include "screens/skins/UITipNewSkin.h"
+#include "screens/skins/UITipSkinPayConfirm.h"
+#include "screens/store/UIIAP.h"
 
 namespace tavorin {
 
@@ -27,6 +36,17 @@ void registerTemplates() {
     table.add(buildPayConfirm);
 
     // Skins, quests and gifts.
+    table.add(buildSkinItem);
+    table.add(buildSkinPayConfirm);
+    table.add(buildNewSkin);
+    table.add(buildQuestItem);
+    table.add(buildAchievement);
+
+    // Views that nothing opens yet.
+    table.add(buildMenu);
+    table.add(buildMenuItem);
+    table.add(buildGameConsent);
+    table.add(buildCoinStore);
 
     // The service kit.
 }

@@ -11,6 +11,8 @@
 #include "screens/home/UIHome.h"
 #include "screens/home/UILoadingScene.h"
 #include "screens/levels/UILevel.h"
+#include "screens/quests/UIQuest.h"
+#include "screens/skins/UISkin.h"
 
 namespace tavorin {
 namespace {
@@ -52,7 +54,7 @@ Routine UIControl::RunStartUp() {
     co_await reach(10);
 
     DataConfig::Instance().Init();
-    DataConfig::Instance().Init();
+    uiQuest->InitWidgets();
     co_await reach(20);
 
     InitLevelData();
@@ -62,6 +64,7 @@ Routine UIControl::RunStartUp() {
     uiHome->InitWidgets();
     co_await reach(40);
 
+    uiSkin->InitWidgets();
     mSkins = resources().sprites("Textures/Skin");
     co_await reach(50);
 
@@ -94,6 +97,7 @@ void UIControl::ControlGameMusic(bool isOn) {
 
 void UIControl::UpdateCionsCount() {
     uiHome->UpdateCoinsNum();
+    uiSkin->UpdateCoinsNum();
     uiLevel->UpdateCoinsNum();
 }
 

@@ -1,6 +1,7 @@
 // The scene controller: it starts the game, holds the mode and the current level, and opens every pop-up.
 #pragma once
 
+#include "core/Define.h"
 #include "core/levels/CellCode.h"
 #include "core/levels/DataLevel.h"
 #include "engine/draw/Sprite.h"
@@ -19,9 +20,16 @@ class UIHome;
 class UILevel;
 class UILoadingScene;
 class UIOption;
+class UIQuest;
+class UISkin;
+class UITipAchievement;
 class UITipGameLevel;
+class UITipNewSkin;
 class UITipNoStars;
 class UITipPayConfirm;
+class UITipSkinPayConfirm;
+struct SkinPrice;
+enum class SkinUnlock;
 
 class UIControl final : public Behaviour {
 public:
@@ -61,6 +69,11 @@ public:
     void ShowNoStars();
     void ShowPayConfirm(const std::string& desc, int price, Callback confirmCallback);
 
+    void ShowQuest();
+    void ShowAchievement(RewardType type, int value);
+    void ShowSkinPayConfirm(int id, const SkinPrice& price, SkinUnlock unlockKind, Callback confirmCallback);
+    void ShowTipNewSkin(int themeid);
+
     // Set in the scene.
 
     Ref<Node> canvas;
@@ -70,6 +83,8 @@ public:
     Ref<UILoadingScene> uiLoadingScene;
     Ref<UIHome> uiHome;
     Ref<UILevel> uiLevel;
+    Ref<UIQuest> uiQuest;
+    Ref<UISkin> uiSkin;
 
     // The mode and the current level.
 
@@ -99,6 +114,10 @@ public:
 
     Ref<UITipNoStars> uiNoStars;
     Ref<UITipPayConfirm> uiPayConfirm;
+
+    Ref<UITipAchievement> uiAchievement;
+    Ref<UITipSkinPayConfirm> uiSkinPayConfirm;
+    Ref<UITipNewSkin> uiNewSkin;
 
 private:
     void onWake() override;

@@ -3,6 +3,10 @@
 #include "screens/menus/UIOption.h"
 #include "screens/prompts/UITipNoStars.h"
 #include "screens/prompts/UITipPayConfirm.h"
+#include "screens/quests/UIQuest.h"
+#include "screens/quests/UITipAchievement.h"
+#include "screens/skins/UITipNewSkin.h"
+#include "screens/skins/UITipSkinPayConfirm.h"
 
 namespace tavorin {
 
@@ -29,6 +33,24 @@ void UIControl::ShowTipGameLevelManual(int levelid, int levelRank, const std::st
 void UIControl::ShowTipGameLevelAuto() {
     if (!uiTipGameLevel && SetNextGameLevel())
         ShowTipGameLevelManual(LevelNumber() - 1, 0, mGameLevelBrickType, mGameColorful, mGameLevelColorHex);
+}
+
+void UIControl::ShowQuest() {
+    uiQuest->Show(true);
+}
+
+void UIControl::ShowAchievement(RewardType type, int value) {
+    Open(uiAchievement, [&](auto& dialog) { dialog.SetContent(type, value); });
+}
+
+void UIControl::ShowSkinPayConfirm(int id, const SkinPrice& price, SkinUnlock unlockKind,
+                                   Callback confirmCallback) {
+    Open(uiSkinPayConfirm,
+         [&](auto& dialog) { dialog.SetData(id, price, unlockKind, std::move(confirmCallback)); });
+}
+
+void UIControl::ShowTipNewSkin(int themeid) {
+    Open(uiNewSkin, [&](auto& dialog) { dialog.SetData(themeid); });
 }
 
 void UIControl::ShowNoStars() {

@@ -2,6 +2,7 @@
 
 #include "core/levels/DataLevelManager.h"
 #include "core/stores/DataProgressLevel.h"
+#include "core/stores/DataQuest.h"
 #include "core/stores/DataUser.h"
 #include "core/theme/Widgets.h"
 #include "engine/services/Log.h"
@@ -11,6 +12,7 @@
 #include "gameplay/control/UIControl.h"
 #include "screens/levels/LevelPath.h"
 #include "screens/levels/UILevelItem.h"
+#include "screens/skins/UISkin.h"
 
 #include <fmt/format.h>
 
@@ -82,6 +84,7 @@ void UILevel::BeforeShow() {
 
 void UILevel::AfterShow() {
     ShowTipNextLevel();
+    mTipGetGift->setActive(DataQuest::Instance().CanGetGift());
 }
 
 void UILevel::AfterClose() {}
@@ -145,6 +148,15 @@ void UILevel::ShowEndlessGame() {
 
 void UILevel::ShowOption() {
     UIControl::gUIControl->ShowOption();
+}
+
+void UILevel::ShowQuest() {
+    UIControl::gUIControl->ShowQuest();
+}
+
+void UILevel::ShowSkin() {
+    SetSonDialog(*UIControl::gUIControl->uiSkin);
+    Close(false);
 }
 
 void UILevel::ShowIAP() {

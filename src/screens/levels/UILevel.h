@@ -35,6 +35,8 @@ public:
 
     void ShowEndlessGame();
     void ShowOption();
+    void ShowQuest();
+    void ShowSkin();
     void ShowIAP();
     void AddStars();
 

@@ -43,8 +43,9 @@ void buildGrid(UILevel& screen, Node& column) {
 void buildBar(UILevel& screen, Node& column) {
     theme::footer(column, theme::kField, kFooterTop);
     barItem(column, BarSlot::Endless, "loop", "Endless", handler(screen, &UILevel::ShowEndlessGame));
-    barItem(column, BarSlot::Skins, "palette", "Balls", nullptr);
-    UIButton& quests = barItem(column, BarSlot::Quests, "trophy", "Quests", nullptr).button;
+    barItem(column, BarSlot::Skins, "palette", "Balls", handler(screen, &UILevel::ShowSkin));
+    UIButton& quests =
+        barItem(column, BarSlot::Quests, "trophy", "Quests", handler(screen, &UILevel::ShowQuest)).button;
     screen.mTipGetGift =
         theme::panel(theme::faceOf(quests), theme::kDanger, theme::kRound, at::topRight(4, 4, {28, 28}))
             .node();
