@@ -2,6 +2,11 @@
 
 #include "core/views/UIFlyText.h"
 #include "screens/consent/UIGDPRConfirmDialog.h"
+#include "screens/debug/ShowFPS.h"
+#include "screens/debug/UIGameDebug.h"
+#include "screens/gifts/UIFreeGift.h"
+#include "screens/gifts/UITipDailyLogin.h"
+#include "screens/gifts/UITipGetGift.h"
 #include "screens/levels/UILevelItem.h"
 #include "screens/levels/UIReviewItem.h"
 #include "screens/levels/UITipGameLevel.h"
@@ -9,13 +14,19 @@
 #include "screens/packs/UIMenu.h"
 #include "screens/packs/UIMenuItem.h"
 #include "screens/prompts/UITipNoStars.h"
+#include "screens/prompts/UITipPay.h"
 #include "screens/prompts/UITipPayConfirm.h"
+#include "screens/prompts/VideoPrompts.h"
 #include "screens/quests/UIQuestItem.h"
 #include "screens/quests/UITipAchievement.h"
 #include "screens/skins/UISkinItem.h"
 #include "screens/skins/UITipNewSkin.h"
 #include "screens/skins/UITipSkinPayConfirm.h"
 #include "screens/store/UIIAP.h"
+#include "screens/tips/PropTips.h"
+#include "screens/tips/UITipGuide.h"
+#include "screens/tips/UITipRate.h"
+#include "screens/tips/UITipUnlock.h"
 
 namespace tavorin {
 
@@ -34,6 +45,15 @@ void registerTemplates() {
     // Prompts and tips.
     table.add(buildNoStars);
     table.add(buildPayConfirm);
+    table.add(buildPay);
+    table.add(buildVideoAddHints);
+    table.add(buildVideoOpen);
+    table.add(buildVideoUnavailable);
+    table.add(buildGuide);
+    table.add(buildPropsGuide);
+    table.add(buildTipProp);
+    table.add(buildRate);
+    table.add(buildUnlock);
 
     // Skins, quests and gifts.
     table.add(buildSkinItem);
@@ -41,6 +61,14 @@ void registerTemplates() {
     table.add(buildNewSkin);
     table.add(buildQuestItem);
     table.add(buildAchievement);
+    table.add(buildDailyLogin);
+    table.add(buildFreeGiftDialog);
+    table.add(buildGetGift);
+
+    // The debug mode.
+    table.add(buildGameDebug);
+    table.add<UIDebugItem>(UIDebugItem::kTemplateName, buildDebugItem);
+    table.add(buildShowFPS);
 
     // Views that nothing opens yet.
     table.add(buildMenu);

@@ -30,6 +30,9 @@ void TestGame::restart(Greetings greetings) {
 
 void TestGame::start(Greetings greetings) {
     buildGameScene(mLevelDatabase);
+    // Counting today beforehand keeps the login reward out of the balance.
+    if (greetings == Greetings::Dismissed)
+        DataLogin::Instance().isNewDay();
     if (!waitUntil([] { return UIControl::gUIControl && control().uiHome->IsShow(); }))
         throw std::runtime_error("the game did not start");
     settle();

@@ -94,6 +94,12 @@ void DataUser::SetTimeGetGift(int time) {
     SaveUserData();
 }
 
+void DataUser::CountDownTimeGetGift(int time) {
+    const long long counted = static_cast<long long>(userData.timeToGetFreeGift) - time;
+    userData.lastDateTime = saturatingAdd(userData.lastDateTime, counted);
+    SetTimeGetGift(time);
+}
+
 void DataUser::ResetTimeGetGift() {
     userData.lastDateTime = UserData::kNotStarted;
     SetTimeGetGift(kFreeGiftSeconds);

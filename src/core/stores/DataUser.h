@@ -76,6 +76,8 @@ public:
     /// Takes the time since the last step off the countdown and returns the seconds left.
     int GetTimeGetGift(int currentDateTime);
     void SetTimeGetGift(int time);
+    /// Sets the seconds left and marks those taken off as counted, so that the next step skips them.
+    void CountDownTimeGetGift(int time);
     void ResetTimeGetGift();
 
     const EndlessModeData& GetEndessModeData() const { return endlessModeData; }

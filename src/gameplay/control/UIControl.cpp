@@ -5,9 +5,11 @@
 #include "core/stores/DataSetting.h"
 #include "core/stores/DataStatistics.h"
 #include "engine/motion/GameTime.h"
+#include "engine/services/MessageBus.h"
 #include "engine/services/Resources.h"
 #include "engine/ui/CanvasScaler.h"
 #include "gameplay/sound/Speaker.h"
+#include "kit/ads/AdEvents.h"
 #include "screens/home/UIHome.h"
 #include "screens/home/UILoadingScene.h"
 #include "screens/levels/UILevel.h"
@@ -78,6 +80,7 @@ Routine UIControl::RunStartUp() {
     co_await reach(80);
     co_await reach(90);
 
+    bus().addListener(ZQ::MESSAGE_REWARDED_VIDEO_COMPLETE, *this, [this] { ShowAdsGetGift(); });
     co_await reach(100);
 
     DataStatistics::Instance().OpenApp();
@@ -89,7 +92,10 @@ void UIControl::OnLoadingComplete() {
     ControlGameMusic(DataSetting::Instance().GetGameMusic());
 }
 
-void UIControl::OnHomeShown() {}
+void UIControl::OnHomeShown() {
+    if (DataLogin& login = DataLogin::Instance(); login.isNewDay())
+        ShowDailyLogin(loginWeekOn(login.GetContinuousLoginDays()));
+}
 
 void UIControl::ControlGameMusic(bool isOn) {
     Speaker::Instance().SetGameMusic(isOn);

@@ -4,6 +4,7 @@
 #include "core/Define.h"
 #include "core/levels/CellCode.h"
 #include "core/levels/DataLevel.h"
+#include "core/stores/DataLogin.h"
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Node.h"
 
@@ -16,6 +17,8 @@ class Database;
 }
 
 class CanvasScaler;
+class UIFreeGift;
+class UIGameDebug;
 class UIHome;
 class UILevel;
 class UILoadingScene;
@@ -23,11 +26,21 @@ class UIOption;
 class UIQuest;
 class UISkin;
 class UITipAchievement;
+class UITipDailyLogin;
 class UITipGameLevel;
+class UITipGetGift;
+class UITipGuide;
 class UITipNewSkin;
 class UITipNoStars;
+class UITipPay;
 class UITipPayConfirm;
+class UITipProp;
+class UITipPropsGuide;
+class UITipRate;
 class UITipSkinPayConfirm;
+class UITipUnlock;
+class UITipVideoAddHints;
+class UITipVideoUnavailable;
 struct SkinPrice;
 enum class SkinUnlock;
 
@@ -36,6 +49,7 @@ public:
     static constexpr int kEndlessMode = 0;
     static constexpr int kLevelMode = 1;
     static constexpr float SLIDELENGTH = kCellSize;
+    static constexpr int kVideoGiftCoins = 30;
 
     /// Set in the scene's first frame.
     static inline Ref<UIControl> gUIControl;
@@ -68,6 +82,32 @@ public:
 
     void ShowNoStars();
     void ShowPayConfirm(const std::string& desc, int price, Callback confirmCallback);
+    void ShoTipPay(Callback cb);
+    void ShowVideoAddStars();
+    void ShowVideoUnavailable();
+
+    void ShowGuide();
+    void ShowPropsGuide();
+    /// Introduces the prop that opens at this level number.
+    void ShowTipProp(int levelid);
+    void ShowRate();
+    void ShowUnlockStage(int star);
+
+    void ShowDailyLogin(const LoginWeek& states);
+    void ShowFreeGift();
+    /// Both pay the video gift and announce it. While its notice is open, a second gift is dropped.
+    void ShowSpecialAdsGetGift();
+    void ShowAdsGetGift() { ShowSpecialAdsGetGift(); }
+    void ShowGameDebug(Callback closeCallback);
+
+    // Rewarded videos (UIControlVideo.cpp). A callback runs once, and only when the reward was earned.
+
+    /// A video, or failing that a rewarded interstitial. False when neither is ready.
+    bool ShowRewardedVideo(Callback videoCallback);
+    /// A video for the video gift. This and the next tell the player when there is none.
+    void ShowVideoOpen(bool special);
+    /// A video in place of a payment. The callback may run after the caller's dialog has gone.
+    void ShowVideoToPay(Callback videoFinishedCallback);
 
     void ShowQuest();
     void ShowAchievement(RewardType type, int value);
@@ -114,6 +154,20 @@ public:
 
     Ref<UITipNoStars> uiNoStars;
     Ref<UITipPayConfirm> uiPayConfirm;
+    Ref<UITipPay> uiTipPay;
+    Ref<UITipVideoAddHints> uiVideoAddHints;
+    Ref<UITipVideoUnavailable> uiVideoUnavailable;
+
+    Ref<UITipGuide> uiGuide;
+    Ref<UITipPropsGuide> uiPropsGuide;
+    Ref<UITipProp> uiTipProp;
+    Ref<UITipRate> uiRate;
+    Ref<UITipUnlock> uiTipUnlock;
+
+    Ref<UITipDailyLogin> uiTipDailyLogin;
+    Ref<UIFreeGift> uiFreeGift;
+    Ref<UITipGetGift> uiGetGiftAds;
+    Ref<UIGameDebug> uiGameDebug;
 
     Ref<UITipAchievement> uiAchievement;
     Ref<UITipSkinPayConfirm> uiSkinPayConfirm;
@@ -125,6 +179,8 @@ private:
     Routine RunStartUp();
     void OnLoadingComplete();
     void OnHomeShown();
+    void RequestVideo(Callback videoCallback);
+    static void ReportVideoRequest(bool shown);
 
     /// Unless the slot is taken: creates the dialog, lets prepare fill it, shows it and returns true.
     template <class Dialog, class Prepare = void (*)(Dialog&)>

@@ -1,12 +1,24 @@
+#include "core/stores/DataUser.h"
 #include "gameplay/control/UIControl.h"
+#include "gameplay/sound/Speaker.h"
+#include "screens/debug/UIGameDebug.h"
+#include "screens/gifts/UIFreeGift.h"
+#include "screens/gifts/UITipDailyLogin.h"
+#include "screens/gifts/UITipGetGift.h"
 #include "screens/levels/UITipGameLevel.h"
 #include "screens/menus/UIOption.h"
 #include "screens/prompts/UITipNoStars.h"
+#include "screens/prompts/UITipPay.h"
 #include "screens/prompts/UITipPayConfirm.h"
+#include "screens/prompts/VideoPrompts.h"
 #include "screens/quests/UIQuest.h"
 #include "screens/quests/UITipAchievement.h"
 #include "screens/skins/UITipNewSkin.h"
 #include "screens/skins/UITipSkinPayConfirm.h"
+#include "screens/tips/PropTips.h"
+#include "screens/tips/UITipGuide.h"
+#include "screens/tips/UITipRate.h"
+#include "screens/tips/UITipUnlock.h"
 
 namespace tavorin {
 
@@ -59,6 +71,59 @@ void UIControl::ShowNoStars() {
 
 void UIControl::ShowPayConfirm(const std::string& desc, int price, Callback confirmCallback) {
     Open(uiPayConfirm, [&](auto& dialog) { dialog.SetData(desc, price, std::move(confirmCallback)); });
+}
+
+void UIControl::ShoTipPay(Callback cb) {
+    Open(uiTipPay, [&](auto& dialog) { dialog.SetData(std::move(cb)); });
+}
+
+void UIControl::ShowVideoAddStars() {
+    Open(uiVideoAddHints);
+}
+
+void UIControl::ShowVideoUnavailable() {
+    if (Open(uiVideoUnavailable))
+        ReportVideoRequest(false);
+}
+
+void UIControl::ShowGuide() {
+    Open(uiGuide, [](auto& dialog) { dialog.OnClickTab(0); });
+}
+
+void UIControl::ShowPropsGuide() {
+    Open(uiPropsGuide);
+}
+
+void UIControl::ShowTipProp(int levelid) {
+    Open(uiTipProp, [&](auto& dialog) { dialog.SetData(levelid); });
+}
+
+void UIControl::ShowRate() {
+    Open(uiRate);
+}
+
+void UIControl::ShowUnlockStage(int star) {
+    Open(uiTipUnlock, [&](auto& dialog) { dialog.SetData(star); });
+}
+
+void UIControl::ShowDailyLogin(const LoginWeek& states) {
+    if (Open(uiTipDailyLogin, [&](auto& dialog) { dialog.SetStates(states); }))
+        Speaker::Instance().PlayGameWin();
+}
+
+void UIControl::ShowFreeGift() {
+    Open(uiFreeGift);
+}
+
+void UIControl::ShowSpecialAdsGetGift() {
+    if (!Open(uiGetGiftAds, [](auto& dialog) { dialog.SetGiftText(kVideoGiftCoins); }))
+        return;
+    Speaker::Instance().PlayGetGift();
+    DataUser::Instance().AddUserCoins(kVideoGiftCoins);
+}
+
+void UIControl::ShowGameDebug(Callback closeCallback) {
+    Open(uiGameDebug, [&](auto& dialog) { dialog.afterCloseCallback = std::move(closeCallback); });
 }
 
 } // namespace tavorin

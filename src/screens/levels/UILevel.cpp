@@ -6,10 +6,14 @@
 #include "core/stores/DataUser.h"
 #include "core/theme/Widgets.h"
 #include "engine/services/Log.h"
+#include "engine/services/MessageBus.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/GridView.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gameplay/control/UIControl.h"
+#include "screens/debug/GameDebugTools.h"
+#include "screens/gifts/FreeGift.h"
 #include "screens/levels/LevelPath.h"
 #include "screens/levels/UILevelItem.h"
 #include "screens/skins/UISkin.h"
@@ -31,6 +35,9 @@ std::vector<Row> atMostAllLevels(std::vector<Row> rows) {
 } // namespace
 
 void UILevel::onWake() {
+    mDebugBtn->setActive(false);
+    bus().addListener(GameDebugTools::Msg_DebugStateChanged, *this,
+                      [this] { mDebugBtn->setActive(GameDebugTools::Instance().IsDebug()); });
     mTipGetGift->setActive(false);
 }
 
@@ -73,6 +80,7 @@ void UILevel::MoveToCurrentLevel() {
 void UILevel::BeforeShow() {
     UpdateCoinsNum();
     UpdateElementState();
+    mFreegift->StartShowTime();
     CopyProgress();
     mCurrentLevelIndex = DataProgressLevel::Instance().GetGameModeLevelCompleteProgress(0);
     Log::info(fmt::format("mCurrentLevelIndex = {}", mCurrentLevelIndex));
@@ -87,7 +95,9 @@ void UILevel::AfterShow() {
     mTipGetGift->setActive(DataQuest::Instance().CanGetGift());
 }
 
-void UILevel::AfterClose() {}
+void UILevel::AfterClose() {
+    mFreegift->StopShowTime();
+}
 
 void UILevel::Close(bool playAnim) {
     CancelReplay();
@@ -157,6 +167,10 @@ void UILevel::ShowQuest() {
 void UILevel::ShowSkin() {
     SetSonDialog(*UIControl::gUIControl->uiSkin);
     Close(false);
+}
+
+void UILevel::ShowDebug() {
+    UIControl::gUIControl->ShowGameDebug(handler(*this, &UILevel::BeforeShow));
 }
 
 void UILevel::ShowIAP() {

@@ -7,6 +7,8 @@
 
 namespace tavorin {
 
+class Button;
+class FreeGift;
 class GridView;
 class Image;
 class Text;
@@ -39,11 +41,15 @@ public:
     void ShowSkin();
     void ShowIAP();
     void AddStars();
+    void ShowDebug();
 
     Ref<Text> mAchievement;
     Ref<Image> mAchievementBar;
     Ref<Text> mCoin;
     Ref<Text> mStar;
+    Ref<FreeGift> mFreegift;
+    /// Shown only in debug mode.
+    Ref<Button> mDebugBtn;
     Ref<GridView> mScrollController;
     /// The hint that a quest can be claimed.
     Ref<Node> mTipGetGift;

@@ -1,6 +1,7 @@
 #include "core/theme/Frames.h"
 #include "engine/ui/GridView.h"
 #include "engine/ui/ScrollView.h"
+#include "screens/gifts/FreeGift.h"
 #include "screens/levels/UILevel.h"
 
 namespace tavorin {
@@ -26,6 +27,8 @@ BarItem barItem(Node& column, BarSlot slot, std::string_view icon, std::string_v
 void buildHeader(UILevel& screen, Node& column) {
     screen.mAchievement = theme::label(column, "", {30, theme::kMuted}, at::top(0, 56, {300, 44}));
     theme::iconButton(column, "gear", handler(screen, &UILevel::ShowOption), at::topLeft(76, 152, {88, 84}));
+    screen.mDebugBtn = theme::iconButton(column, "bug", handler(screen, &UILevel::ShowDebug),
+                                         at::topLeft(184, 152, {88, 84}));
     screen.mStar = theme::starCounter(column, at::topRight(335, 155, {170, theme::kCounterSize.y}));
     screen.mCoin = theme::coinCounter(column, at::topRight(125, 155, theme::kCounterSize),
                                       handler(screen, &UILevel::AddStars));
@@ -42,6 +45,9 @@ void buildGrid(UILevel& screen, Node& column) {
 
 void buildBar(UILevel& screen, Node& column) {
     theme::footer(column, theme::kField, kFooterTop);
+    const BarItem gift = barItem(column, BarSlot::Gift, "gift", "", nullptr);
+    screen.mFreegift = gift.button.node().add<FreeGift>();
+    buildFreeGift(*screen.mFreegift, gift.button, gift.caption);
     barItem(column, BarSlot::Endless, "loop", "Endless", handler(screen, &UILevel::ShowEndlessGame));
     barItem(column, BarSlot::Skins, "palette", "Balls", handler(screen, &UILevel::ShowSkin));
     UIButton& quests =

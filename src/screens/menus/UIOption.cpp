@@ -7,6 +7,7 @@
 #include "gameplay/control/UIControl.h"
 #include "platform/Host.h"
 #include "platform/system/System.h"
+#include "screens/debug/GameDebugTools.h"
 
 #include <fmt/format.h>
 
@@ -44,11 +45,21 @@ void UIOption::onWake() {
     mSocialBtn->setActive(!mAddresses.socialPage.empty());
 }
 
+void UIOption::AfterShow() {
+    GameDebugTools::Instance().StartSetPW();
+}
+
+void UIOption::ClickToggleSound(bool isOn) {
+    MenuDialog::ClickToggleSound(isOn);
+    GameDebugTools::Instance().SetPW("1");
+}
+
 void UIOption::ShowGDPR() {
     UIControl::gUIControl->ShowGDPRDialog();
 }
 
 void UIOption::Contact() {
+    GameDebugTools::Instance().SetPW("2");
     host().system.openUrl(fmt::format("mailto:{}?subject={}&body=", mAddresses.supportMail,
                                       MyEscapeURL(mailSubject(host().device.platform))));
 }

@@ -19,6 +19,10 @@ struct ContactSettings {
 
 class UIOption final : public MenuDialog {
 public:
+    /// These two and Contact() feed the lock of the debug mode.
+    void AfterShow() override;
+    void ClickToggleSound(bool isOn) override;
+
     void ShowGDPR();
     /// Opens a mail to support.
     void Contact();

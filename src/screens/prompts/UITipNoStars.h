@@ -1,11 +1,11 @@
-// Tells the player that the coins do not suffice.
+// Tells the player that the coins do not suffice, and offers a video.
 #pragma once
 
-#include "core/views/UIFloatDialog.h"
+#include "screens/prompts/VideoPrompts.h"
 
 namespace tavorin {
 
-class UITipNoStars final : public UIFloatDialog {};
+class UITipNoStars final : public VideoOffer {};
 
 void buildNoStars(UITipNoStars& dialog);
 
