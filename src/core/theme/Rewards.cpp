@@ -67,6 +67,21 @@ Text& coinAmount(Node& parent, const Place& place) {
     return word(line, "", kHero.sized(side * 1.1F));
 }
 
+Node& prizeStage(Node& card) {
+    Node& stage = card.addChild("Stage", at::size(340, 240));
+    sunburst(stage, kGold, at::size(380, 380));
+    sparkles(stage);
+    return stage;
+}
+
+Node& usedCover(Node& offer) {
+    Node& used = cover(offer, at::fill(-1, -1, -1, -8));
+    panel(used, kNight, kButtonCorner, at::fill());
+    icon(used, "check", at::size(50, 50), kGo);
+    used.setActive(false);
+    return used;
+}
+
 GiftBox giftBox(Node& parent, Vec2 base) {
     Node& root = parent.addChild("GiftBox", at::center(base.x, base.y, kGiftBoxSize).withPivot({0.5F, 0}));
     Node& heap = picture(root, "Gifts/heap", at::bottom(0, kHeapRest, {176, 98})).node();

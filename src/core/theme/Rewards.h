@@ -17,6 +17,12 @@ Node& coinFountain(Node& parent, const Place& place);
 /// A coin and, beside it, the amount, which it returns.
 Text& coinAmount(Node& parent, const Place& place);
 
+/// A lit, twinkling place in a card for a prize.
+Node& prizeStage(Node& card);
+
+/// A tick that covers a video offer once it is used, and takes its taps. It starts inactive.
+Node& usedCover(Node& offer);
+
 struct GiftBox {
     /// Turns and scales around the middle of its base.
     Node& root;

@@ -90,11 +90,7 @@ void buildFreeGiftDialog(UIFreeGift& dialog) {
 
     UIButton& video = theme::videoButton(body, "x2", handler(dialog, &UIFreeGift::WatchVideo),
                                          at::bottom(-152, kButtonRow, {200, theme::kButtonHeight}));
-    Node& used = theme::cover(video.node(), at::fill(0, 0, 0, -7));
-    theme::panel(used, theme::kNight, theme::kButtonCorner, at::fill(-1));
-    theme::icon(used, "check", at::size(52, 52), theme::kGo);
-    used.setActive(false);
-    dialog.mLockWatchAds = used;
+    dialog.mLockWatchAds = theme::usedCover(video.node());
     dialog.mWatchAds = appearing(video.node());
 
     UIButton& ok = theme::primaryButton(body, "Collect", nullptr,

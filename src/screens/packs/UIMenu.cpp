@@ -64,7 +64,7 @@ void UIMenu::ShowSkin() {
 }
 
 void UIMenu::AddStars() {
-    // LATER UIControl::gUIControl->ShowVideoAddStars();
+    UIControl::gUIControl->ShowVideoAddStars();
 }
 
 } // namespace tavorin

@@ -1,4 +1,5 @@
 #include "core/theme/Frames.h"
+#include "core/theme/Rewards.h"
 #include "screens/lists/PagedListLayout.h"
 #include "screens/quests/UIQuest.h"
 #include "screens/quests/UIQuestItem.h"
@@ -72,16 +73,14 @@ void buildQuestItem(UIQuestItem& item) {
 
 void buildAchievement(UITipAchievement& dialog) {
     Node& card = theme::dialogCard(dialog, "Quest complete");
-    dialog.mRewardIcons = rewardIcons(theme::spotlight(card, theme::kGold), at::size(112, 112));
+    dialog.mRewardIcons = rewardIcons(theme::prizeStage(card), at::size(132, 132));
     dialog.mRewardText = theme::label(card, "", theme::kHero, at::size(theme::kContentWidth, 100));
 
     Node& buttons = theme::row(card, 20, at::size(theme::kContentWidth, theme::kButtonHeight));
     UIButton& video = theme::videoButton(buttons, "x2", handler(dialog, &UITipAchievement::WatchVideo),
                                          at::size(200, theme::kButtonHeight));
     dialog.mWatchVideo = video.node();
-    dialog.mLockWatch = theme::cover(video.node(), at::fill(0, 0, 0, -7));
-    theme::panel(*dialog.mLockWatch, theme::kNight, theme::kButtonCorner, at::fill(-1));
-    theme::icon(*dialog.mLockWatch, "check", at::size(48, 48), theme::kGo);
+    dialog.mLockWatch = theme::usedCover(video.node());
     dialog.mCloseBtn.emplace_back(
         theme::primaryButton(buttons, "OK", nullptr, at::size(284, theme::kButtonHeight)));
 }

@@ -22,7 +22,16 @@ void UITipAchievement::SetContent(RewardType type, int rewardValue) {
 void UITipAchievement::WatchVideo() {
     if (!host().device.isAndroid() || *mDoubled)
         return;
-    // LATER video
+    UIControl::gUIControl->ShowVideoToPay(
+        [dialog = Ref<UITipAchievement>(this), doubled = mDoubled, type = mType, value = mValue] {
+            if (std::exchange(*doubled, true))
+                return;
+            grantReward(type, value);
+            if (dialog && dialog->IsShow())
+                dialog->ShowDoubled();
+            else
+                UIControl::gUIControl->UpdateCionsCount();
+        });
 }
 
 void UITipAchievement::ShowDoubled() {

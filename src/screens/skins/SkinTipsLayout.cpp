@@ -1,13 +1,14 @@
 #include "core/theme/Animations.h"
 #include "core/theme/Frames.h"
+#include "core/theme/Rewards.h"
 #include "screens/skins/UITipNewSkin.h"
 #include "screens/skins/UITipSkinPayConfirm.h"
 
 namespace tavorin {
 namespace {
 
-Image& ballOnStage(Node& card, Color light) {
-    return theme::spotlight(card, light, 260).addChild("Ball", at::size(156, 156)).add<Image>();
+Image& ballOn(Node& stage) {
+    return stage.addChild("Ball", at::size(156, 156)).add<Image>();
 }
 
 } // namespace
@@ -15,7 +16,7 @@ Image& ballOnStage(Node& card, Color light) {
 void buildNewSkin(UITipNewSkin& dialog) {
     Node& card = theme::dialogCard(dialog, "New ball!");
     theme::closeButton(dialog, card);
-    dialog.mBallImage = ballOnStage(card, theme::kGold);
+    dialog.mBallImage = ballOn(theme::prizeStage(card));
     theme::sway(dialog.mBallImage->node(), Property::Rotation, -8, 8, 2.4F);
     theme::paragraph(card, "It is yours to keep.");
     theme::primaryButton(card, "Use it", handler(dialog, &UITipNewSkin::Yes));
@@ -25,7 +26,7 @@ void buildSkinPayConfirm(UITipSkinPayConfirm& dialog) {
     Node& card = theme::dialogCard(dialog, "Ball");
     dialog.Title = theme::titleOf(card);
     theme::closeButton(dialog, card);
-    dialog.mBallImage = ballOnStage(card, theme::kVideo);
+    dialog.mBallImage = ballOn(theme::spotlight(card, theme::kVideo, 260));
 
     const Callback confirm = handler(dialog, &UITipSkinPayConfirm::PayConfirm);
     UIButton& buy = theme::primaryButton(card, "Unlock", confirm);

@@ -69,7 +69,7 @@ void UISkin::UpdateSelectedItem(UISkinItem& item) {
 }
 
 void UISkin::AddStars() {
-    // LATER UIControl::gUIControl->ShowVideoAddStars();
+    UIControl::gUIControl->ShowVideoAddStars();
 }
 
 } // namespace tavorin

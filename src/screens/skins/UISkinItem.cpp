@@ -70,7 +70,7 @@ void UISkinItem::UnlockSkin() {
 void UISkinItem::Pay() {
     UIControl& control = *UIControl::gUIControl;
     if (mUnlockIndex == SkinUnlock::Video) {
-        // LATER control.ShowVideoToPay(handler(*this, &UISkinItem::FinishUnlock));
+        control.ShowVideoToPay(handler(*this, &UISkinItem::FinishUnlock));
     } else if (mUnlockIndex == SkinUnlock::Coins) {
         DataUser::Instance().ReduceUserCoins(mPrice);
         control.uiSkin->UpdateCoinsNum();

@@ -1,6 +1,5 @@
 #include "screens/skins/UITipSkinPayConfirm.h"
 
-#include "core/stores/DataUser.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gameplay/control/UIControl.h"
@@ -20,15 +19,6 @@ void UITipSkinPayConfirm::SetData(int id, const SkinPrice& namePrice, SkinUnlock
     mLevelBtn->setActive(unlockKind == SkinUnlock::Levels);
     mPriceText->setNumber(mPrice);
     mLevelText->setText(fmt::format("Solve  {}  Stage", std::abs(mPrice)));
-}
-
-void UITipSkinPayConfirm::PayConfirm() {
-    if (DataUser::Instance().GetUserData().coins < mPrice) {
-        UIControl::gUIControl->ShowNoStars();
-        return;
-    }
-    afterCloseCallback = mConfirmCallback;
-    Close(true);
 }
 
 } // namespace tavorin

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/stores/DataTheme.h"
-#include "core/views/UIFloatDialog.h"
+#include "screens/prompts/PaymentDialog.h"
 #include "screens/skins/SkinUnlock.h"
 
 namespace tavorin {
@@ -10,11 +10,10 @@ namespace tavorin {
 class Image;
 class Text;
 
-class UITipSkinPayConfirm final : public UIFloatDialog {
+class UITipSkinPayConfirm final : public PaymentDialog {
 public:
     /// The callback runs after the dialog has closed, and is what takes the coins or plays the video.
     void SetData(int id, const SkinPrice& namePrice, SkinUnlock unlockKind, Callback confirmCallback);
-    void PayConfirm();
 
     Ref<Image> mBallImage;
     Ref<Text> Title;
@@ -23,10 +22,6 @@ public:
     Ref<Node> mLevelBtn;
     Ref<Text> mPriceText;
     Ref<Text> mLevelText;
-
-private:
-    int mPrice = 0;
-    Callback mConfirmCallback;
 };
 
 void buildSkinPayConfirm(UITipSkinPayConfirm& dialog);

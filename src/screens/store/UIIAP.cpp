@@ -48,7 +48,7 @@ void UIIAP::CountArrival() {
 }
 
 void UIIAP::AddStars() {
-    // LATER UIControl::gUIControl->ShowVideoAddStars();
+    UIControl::gUIControl->ShowVideoAddStars();
 }
 
 void UIIAP::DoAfterClose() {
