@@ -12,6 +12,7 @@ constexpr float kCorner = 24;
 constexpr Vec2 kDaySize{(theme::kContentWidth - 2 * kGap) / kColumns, 176};
 constexpr Vec2 kLastDaySize{theme::kContentWidth, 176};
 constexpr float kTagHeight = 42;
+constexpr float kDimming = 0.55F;
 constexpr Place kBadgePlace = at::topRight(12, 12, {48, 48});
 
 /// The heap grows with the day's coins.
@@ -53,13 +54,15 @@ Node& buildDay(UILoginDayItem& day, std::string_view art, bool last) {
     theme::glow(today, theme::kGold.withAlpha(0.45F), at::fill(0, kTagHeight - 10, 0, 20));
     day.mGet = today;
 
-    const Vec2 artSize = last ? Vec2{152, 114} : Vec2{122, 84};
-    theme::picture(root, art, last ? at::center(-84, -20, artSize) : at::center(0, 2, artSize));
+    const Place artPlace = last ? at::center(-84, -20, {152, 114}) : at::center(0, 2, {122, 84});
+    theme::picture(root, art, artPlace);
     day.mRewardCount = last ? theme::label(root, "", theme::kHero.sized(68), at::center(88, -21, {170, 80}))
                             : theme::label(root, "", theme::kValue.sized(32), at::bottom(0, 26, {130, 40}));
 
-    Node& got = theme::panel(root, theme::kCard.withAlpha(0.68F), kCorner, at::fill()).node();
-    tick(got, at::center(0, -2, {64, 64}));
+    // A collected day is dimmed, and a tick takes the place of its coins.
+    Node& got = theme::panel(root, theme::kCard.withAlpha(kDimming), kCorner, at::fill()).node();
+    theme::panel(got, theme::kNight.mixedWith(theme::kCard, kDimming), 0, artPlace);
+    tick(got, at::center(0, 0, {64, 64}));
     day.mGot = got;
     return tick(today, kBadgePlace);
 }

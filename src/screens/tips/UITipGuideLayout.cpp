@@ -10,7 +10,7 @@ namespace {
 constexpr float kPageHeight = 704;
 constexpr float kTabHeight = 80;
 constexpr float kLessonHeight = 80;
-constexpr float kPieceSize = 68;
+constexpr float kPieceSize = 64;
 constexpr float kTextLeft = 100;
 constexpr TextStyle kLine = theme::kBody.sized(24).aligned(Align::Left);
 
@@ -48,9 +48,8 @@ Node& lesson(Node& page, std::string_view name, std::string_view line, float hei
     const float x = kTextLeft + size.x / 2;
     theme::label(row, name, theme::kValue.sized(27).aligned(Align::Left), at::left(x, 17, size));
     theme::label(row, line, kLine.colored(theme::kMuted), at::left(x, -17, size));
-    return theme::panel(row, theme::kField, 20,
-                        at::left(kLessonHeight / 2, 0, {kLessonHeight, kLessonHeight}))
-        .node();
+    const float side = std::min(height, kLessonHeight);
+    return theme::panel(row, theme::kField, 20, at::left(kLessonHeight / 2, 0, {side, side})).node();
 }
 
 void buildBasics(Node& page) {
@@ -70,13 +69,13 @@ void buildBasics(Node& page) {
 void buildBricks(Node& page) {
     theme::paragraph(page, "Break a framed brick to set it off.", kLine.aligned(Align::Center));
     for (int number = 6; const auto& [type, name, line] : kBrickLessons)
-        theme::numberedBrick(lesson(page, name, line, 96), type, number++, kPieceSize - 4);
+        theme::numberedBrick(lesson(page, name, line, 96), type, number++, kPieceSize);
 }
 
 void buildItems(Node& page) {
     theme::paragraph(page, "Send a ball through an item to use it.", kLine.aligned(Align::Center));
     for (const auto& [type, name, line] : kItemLessons)
-        theme::item(lesson(page, name, line, 70), type, kPieceSize);
+        theme::item(lesson(page, name, line, 69), type, kPieceSize);
 }
 
 struct Page {

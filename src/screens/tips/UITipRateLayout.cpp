@@ -6,7 +6,7 @@ namespace tavorin {
 
 void buildRate(UITipRate& dialog) {
     Node& card = theme::dialogCard(dialog, "Enjoying Tavorin?");
-    theme::paragraph(card, "Tap a star to tell us how we are doing.");
+    theme::paragraph(card, "Tap a star to rate the game.");
 
     Node& tray = theme::panel(card, theme::kNight, 36, at::size(theme::kContentWidth, 140)).node();
     Node& stars = theme::row(tray, 2, at::fill());
@@ -14,7 +14,8 @@ void buildRate(UITipRate& dialog) {
     std::vector<TweenAnimation::Track> lights;
     for (int count = 0; count < UITipRate::kStarCount; ++count) {
         Node& star = stars.addChild("Star", at::size(92, 120));
-        theme::icon(star, "star", at::size(86, 86), theme::kGold.withAlpha(0.3F));
+        theme::icon(star, "star", at::size(86, 86), theme::kGold);
+        theme::icon(star, "star", at::center(0, -0.5F, {66, 66}), theme::kNight);
         lights.push_back(
             {theme::icon(star, "star", at::size(86, 86), theme::kGold).node(), Property::Scale, 0, 1});
         auto& toggle = star.add<Toggle>();
