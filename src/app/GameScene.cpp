@@ -6,6 +6,8 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/CanvasScaler.h"
 #include "gameplay/control/UIControl.h"
+#include "gameplay/game/UIGameEndless.h"
+#include "gameplay/game/UIGameLevel.h"
 #include "gameplay/sound/AudioSourcePool.h"
 #include "gameplay/sound/Speaker.h"
 #include "platform/storage/Database.h"
@@ -58,6 +60,8 @@ void buildGameScene(const std::filesystem::path& levelDatabase) {
 
         control.uiHome = addScreen(control, buildHome);
         control.uiLevel = addScreen(control, buildLevel);
+        control.uiGameEndless = addScreen(control, buildGameEndless);
+        control.uiGameLevel = addScreen(control, buildGameLevel);
         control.uiSkin = addScreen(control, buildSkin);
         control.uiQuest = addScreen(control, buildQuest);
         // Last, so that it hides the screens that are built behind it.

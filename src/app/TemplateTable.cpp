@@ -1,6 +1,11 @@
 #include "app/TemplateTable.h"
 
 #include "core/views/UIFlyText.h"
+#include "gameplay/effects/Effects.h"
+#include "gameplay/effects/WidgetPool.h"
+#include "gameplay/pieces/Items.h"
+#include "gameplay/pieces/NewBall.h"
+#include "gameplay/pieces/NewBrick.h"
 #include "screens/consent/UIGDPRConfirmDialog.h"
 #include "screens/debug/ShowFPS.h"
 #include "screens/debug/UIGameDebug.h"
@@ -34,7 +39,26 @@ void registerTemplates() {
     Templates& table = templates();
 
     // Pieces and effects.
+    table.add(buildBall);
+    addBricks(table);
+    table.add(buildAddBall);
+    table.add(buildAddCoin);
+    table.add(buildDoubleLife);
+    table.add(buildFaker);
+    table.add(buildShuffle);
+    table.add(buildRowLaser);
+    table.add(buildColumnLaser);
+    table.add(buildCrossLaser);
     table.add(buildFlyText);
+    table.add(buildBombEffect);
+    table.add(buildRowLaserEffect);
+    table.add(buildColumnLaserEffect);
+    table.add(buildAddBallEffect);
+    table.add(buildCutRowEffect);
+    table.add(buildCutValueEffect);
+    table.add<HitEffect>(HitEffect::kBrickBreak, buildBrickBreakEffect);
+    table.add<HitEffect>(HitEffect::kAddBall, buildAddBallBreakEffect);
+    table.add<HitEffect>(HitEffect::kAddCoin, buildAddCoinBreakEffect);
 
     // The flow of a game.
     table.add(buildOption);

@@ -105,6 +105,8 @@ void Text::layOut() {
         if (letter.character != U'\n') {
             const char32_t next = index + 1 < mLetters.size() ? mLetters[index + 1].character : 0;
             mLineWidths.back() += face.advance(letter.character, next == U'\n' ? 0 : next);
+            if (letter.character >= U'0' && letter.character <= U'9' && next >= U'A' && next <= U'Z')
+                mLineWidths.back() += gapAfterNumber;
             if (mStyle.fit != TextFit::Wrap || lastBlank == kNone ||
                 mLineWidths.back() * mStyle.size <= width)
                 continue;

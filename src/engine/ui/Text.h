@@ -49,6 +49,9 @@ public:
 
     void draw(Painter& painter) override;
 
+    /// Room between a digit and a capital that follows it directly, as a fraction of the font size.
+    float gapAfterNumber = 0;
+
 private:
     struct Letter {
         char32_t character = 0;

@@ -4,10 +4,14 @@
 #include "core/stores/DataConfig.h"
 #include "core/stores/DataSetting.h"
 #include "core/stores/DataStatistics.h"
+#include "core/stores/DataTheme.h"
 #include "engine/motion/GameTime.h"
 #include "engine/services/MessageBus.h"
 #include "engine/services/Resources.h"
 #include "engine/ui/CanvasScaler.h"
+#include "gameplay/effects/WidgetPool.h"
+#include "gameplay/game/UIGameEndless.h"
+#include "gameplay/game/UIGameLevel.h"
 #include "gameplay/sound/Speaker.h"
 #include "kit/ads/AdEvents.h"
 #include "screens/home/UIHome.h"
@@ -75,8 +79,11 @@ Routine UIControl::RunStartUp() {
         co_await nextFrame();
     co_await reach(60);
 
+    WidgetPool::Instance().Init();
     co_await reach(70);
 
+    uiGameEndless->InitWidgets();
+    uiGameLevel->InitWidgets();
     co_await reach(80);
     co_await reach(90);
 
@@ -105,6 +112,16 @@ void UIControl::UpdateCionsCount() {
     uiHome->UpdateCoinsNum();
     uiSkin->UpdateCoinsNum();
     uiLevel->UpdateCoinsNum();
+    uiGameEndless->UpdateCoinsNum();
+    uiGameLevel->UpdateCoinsNum();
+}
+
+GameScreen& UIControl::CurrentGame() const {
+    return mGameMode == kLevelMode ? static_cast<GameScreen&>(*uiGameLevel) : *uiGameEndless;
+}
+
+const Sprite& UIControl::CurrentSkin() const {
+    return mSkins.at(DataTheme::Instance().GetCurrentThemeId());
 }
 
 void UIControl::InitLevelData() {

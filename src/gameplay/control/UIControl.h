@@ -6,6 +6,7 @@
 #include "core/levels/DataLevel.h"
 #include "core/stores/DataLogin.h"
 #include "engine/draw/Sprite.h"
+#include "engine/math/Color.h"
 #include "engine/scene/Node.h"
 
 #include <array>
@@ -17,6 +18,9 @@ class Database;
 }
 
 class CanvasScaler;
+class GameScreen;
+class UIGameEndless;
+class UIGameLevel;
 class UIFreeGift;
 class UIGameDebug;
 class UIHome;
@@ -68,6 +72,21 @@ public:
     bool CanNextLevel() const { return mGameLevelId != kLevelCount - 1; }
     /// As players and analytics see it.
     int LevelNumber() const { return mGameModeId * kLevelsPerPack + mGameLevelId + 1; }
+    /// The game screen of the current mode.
+    GameScreen& CurrentGame() const;
+    /// The picture of the ball that the player has chosen.
+    const Sprite& CurrentSkin() const;
+
+    // Play-field effects (UIControlEffects.cpp). Positions are in world space.
+
+    void ShowBrickBreakEffect(Vec2 position, Color color);
+    void ShowAddBallBreakEffect(Vec2 position);
+    void ShowAddCoinBreakEffect(Vec2 position);
+    void ShowFlyText(Vec2 position, const std::string& text);
+    void ShowBomb(Vec2 position);
+    void ShowRowLaserEffect(Vec2 position);
+    void ShowColumnEffect(Vec2 position);
+    void ShowCrossLaserEffert(Vec2 position);
 
     // Pop-ups (UIControlDialogs.cpp). An opener does nothing while its dialog is open.
 
@@ -123,6 +142,8 @@ public:
     Ref<UILoadingScene> uiLoadingScene;
     Ref<UIHome> uiHome;
     Ref<UILevel> uiLevel;
+    Ref<UIGameEndless> uiGameEndless;
+    Ref<UIGameLevel> uiGameLevel;
     Ref<UIQuest> uiQuest;
     Ref<UISkin> uiSkin;
 
