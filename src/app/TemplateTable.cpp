@@ -6,6 +6,9 @@
 #include "gameplay/pieces/Items.h"
 #include "gameplay/pieces/NewBall.h"
 #include "gameplay/pieces/NewBrick.h"
+#include "kit/dialogs/ZQAdBreak.h"
+#include "kit/dialogs/ZQCommonMsgDialog.h"
+#include "kit/dialogs/ZQQuitWindow.h"
 #include "screens/consent/UIGDPRConfirmDialog.h"
 #include "screens/debug/ShowFPS.h"
 #include "screens/debug/UIGameDebug.h"
@@ -101,6 +104,9 @@ void registerTemplates() {
     table.add(buildCoinStore);
 
     // The service kit.
+    table.add(ZQ::buildCommonMsgDialog);
+    table.add(ZQ::buildQuitWindow);
+    table.add(ZQ::buildAdBreak);
 }
 
 } // namespace tavorin

@@ -17,12 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool hasScheme(std::string_view url) {
-    const auto inScheme = [](unsigned char c) { return std::isalnum(c) || c == '+' || c == '-' || c == '.'; };
-    const auto end = std::ranges::find_if_not(url, inScheme);
-    return end != url.end() && *end == ':' && std::isalpha(static_cast<unsigned char>(url.front()));
-}
-
 } // namespace
 
 int Utils::GetRandomInt(int max) {
@@ -37,10 +31,16 @@ std::optional<std::vector<std::string>> Utils::SplitStr(std::string_view str) {
     return str.empty() ? std::nullopt : std::optional(split(str, ','));
 }
 
+bool Utils::IsAbsoluteUrl(std::string_view url) {
+    const auto inScheme = [](unsigned char c) { return std::isalnum(c) || c == '+' || c == '-' || c == '.'; };
+    const auto end = std::ranges::find_if_not(url, inScheme);
+    return end != url.end() && *end == ':' && std::isalpha(static_cast<unsigned char>(url.front()));
+}
+
 std::string Utils::GetUrlParameter(std::string_view url, std::string_view parameterKey) {
     url = url.substr(0, url.find('#'));
     const std::size_t query = url.find('?');
-    if (!hasScheme(url) || query == std::string_view::npos)
+    if (!IsAbsoluteUrl(url) || query == std::string_view::npos)
         return {};
     std::string value;
     for (const std::string& part : split(url.substr(query + 1), '&')) {

@@ -38,6 +38,8 @@ public:
     static int ParserInt(std::string_view text, int defVal);
     /// The parts between commas; none for an empty text.
     static std::optional<std::vector<std::string>> SplitStr(std::string_view str);
+    /// It begins with a scheme.
+    static bool IsAbsoluteUrl(std::string_view url);
     /// The last value of that name in the query, not unescaped. Only an absolute address has a query.
     static std::string GetUrlParameter(std::string_view url, std::string_view parameterKey);
     /// 32 lower-case hexadecimal digits.

@@ -61,6 +61,10 @@ Node* Input::targetAt(Vec2 position) {
     return hit && !blocked(*hit) ? hit : nullptr;
 }
 
+bool Input::takeBackKey() {
+    return std::exchange(mBackKey, false) && !(backKeyShield && backKeyShield->activeInScene());
+}
+
 void Input::beginFrame() {
     mTouch.pressed = mTouch.released = mBackKey = false;
     // Each press, release and back key gets a frame of its own, however quickly they follow each other.

@@ -14,7 +14,9 @@ public:
     const Touch& touch() const { return mTouch; }
 
     /// True for the first caller in a frame in which the back key went down: one press has one effect.
-    bool takeBackKey() { return std::exchange(mBackKey, false); }
+    bool takeBackKey();
+    /// While this node is active, nobody gets the back key.
+    Ref<Node> backKeyShield;
 
     /// The node that typing goes to.
     const Node* focus() const { return mFocus.get(); }

@@ -1,6 +1,7 @@
 #include "engine/motion/Tween.h"
 
 #include "engine/Engine.h"
+#include "engine/motion/GameTime.h"
 #include "engine/motion/TweenAnimation.h"
 #include "engine/scene/Node.h"
 
@@ -135,8 +136,9 @@ void Tweens::advance(float delta) {
         writeProperty(*running.target, motion.property, mix(running.from, motion.to, amount));
     }
     std::erase_if(mRunning, [](const Running& running) { return !running.target; });
-    std::erase_if(mAnimations,
-                  [delta](const auto& animation) { return !animation || !animation->advance(delta); });
+    std::erase_if(mAnimations, [delta](const auto& animation) {
+        return !animation || !animation->advance(animation->realTime ? gameTime().realDelta() : delta);
+    });
 }
 
 Tweens& tweens() {

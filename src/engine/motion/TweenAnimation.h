@@ -31,6 +31,8 @@ public:
     bool yoyo = false;
     /// Restarts whenever the node becomes active and stops when it is hidden.
     bool autoPlay = false;
+    /// Ignores the time scale and goes on while the game's clock is held.
+    bool realTime = false;
 
     void restart();
     /// Both go on from wherever the animation stands.

@@ -9,6 +9,13 @@
 
 namespace tavorin {
 
+float& listenerVolume() {
+    struct Listener {
+        float volume = 1;
+    };
+    return engineState<Listener>().volume;
+}
+
 AudioClip::AudioClip(std::string_view path) {
     if (auto file = resources().file(path); file && host().audio.prepare(*file))
         mFile = std::move(*file);
@@ -18,7 +25,8 @@ AudioClip::AudioClip(std::string_view path) {
 
 void AudioSource::playOneShot(const AudioClip& clip, float volume) {
     if (enabled() && !clip.mFile.empty())
-        mSilentFrom = std::max(mSilentFrom, gameTime().realNow() + host().audio.play(clip.mFile, volume));
+        mSilentFrom = std::max(mSilentFrom, gameTime().realNow() +
+                                                host().audio.play(clip.mFile, volume * listenerVolume()));
 }
 
 bool AudioSource::playing() const {

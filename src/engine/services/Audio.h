@@ -7,6 +7,9 @@
 
 namespace tavorin {
 
+/// Scales every sound that starts from now on. It is 1 at first.
+float& listenerVolume();
+
 class AudioClip {
 public:
     AudioClip() = default;

@@ -13,7 +13,8 @@
 #include "gameplay/game/UIGameEndless.h"
 #include "gameplay/game/UIGameLevel.h"
 #include "gameplay/sound/Speaker.h"
-#include "kit/ads/AdEvents.h"
+#include "kit/ads/AdSdk.h"
+#include "kit/startup/AdLogicManager.h"
 #include "screens/home/UIHome.h"
 #include "screens/home/UILoadingScene.h"
 #include "screens/levels/UILevel.h"
@@ -55,6 +56,9 @@ Routine UIControl::RunStartUp() {
     mGameMode = kLevelMode;
     co_await reach(0);
 
+    ZQ::AdSdk::BANNER_POSITION() = ZQ::AdBannerPosition::Top;
+    ZQ::AdLogicManager::Instance().Init(*adCanvas);
+    ZQ::AdSdk::Instance().HideBanner();
     uiLoadingScene->Loading();
     uiLoadingScene->mLoadingCompleteCallback = handler(*this, &UIControl::OnLoadingComplete);
     co_await reach(10);
@@ -102,6 +106,8 @@ void UIControl::OnLoadingComplete() {
 void UIControl::OnHomeShown() {
     if (DataLogin& login = DataLogin::Instance(); login.isNewDay())
         ShowDailyLogin(loginWeekOn(login.GetContinuousLoginDays()));
+    ZQ::AdLogicManager::Instance().ShowUpgradeDialog(canvas.get());
+    ZQ::AdSdk::Instance().ShowBanner();
 }
 
 void UIControl::ControlGameMusic(bool isOn) {

@@ -1,5 +1,6 @@
 #include "kit/ads/AdBase.h"
 
+#include "core/kit/Utils.h"
 #include "core/kit/ZQLog.h"
 #include "kit/ads/AdSdk.h"
 #include "kit/config/AdConfig.h"
@@ -26,7 +27,7 @@ void AdBase::Init(Node& go, EventCallback callback) {
 }
 
 void AdBase::SetActive(bool active) {
-    DebugLog(fmt::format("SetActive {}", active));
+    DebugLog(fmt::format("SetActive {}", boolText(active)));
     if (active)
         GetPriority();
     else
@@ -124,13 +125,23 @@ void AdBase::OnRVIntiFailed(const std::string& error) {
 
 bool AdBase::CanRetryRVIntiReq() const {
     const int failures = rvintiRetry;
-    DebugLog(fmt::format("CanRetryRVIntiReq: {} ,retryTimes: {}", CanRetryReq(failures), failures));
+    DebugLog(fmt::format("CanRetryRVIntiReq: {} ,retryTimes: {}", boolText(CanRetryReq(failures)), failures));
     return CanRetryReq(failures);
 }
 
 void AdBase::RetryLater(RetryTest canRetry, Request request) {
     if ((this->*canRetry)())
         AdSdk::Instance().DelayCallback(GetRetryInterval(), handler(*this, request));
+}
+
+Callback AdBase::Raising(AdEvent event) {
+    return [this, event] { SafeCallback(event); };
+}
+
+BannerPlace AdBase::GetBannerPlace() const {
+    if (bannerPosition == AdBannerPosition::Custom)
+        return {BannerPlace::Edge::Custom, bannerPosX, bannerPosY};
+    return {bannerPosition == AdBannerPosition::Top ? BannerPlace::Edge::Top : BannerPlace::Edge::Bottom};
 }
 
 void AdBase::SafeCallback(AdEvent adEvent) {

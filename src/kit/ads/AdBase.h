@@ -3,6 +3,7 @@
 
 #include "engine/scene/Callback.h"
 #include "kit/ads/AdEvents.h"
+#include "kit/clients/AdTypes.h"
 
 #include <atomic>
 #include <string>
@@ -97,14 +98,20 @@ protected:
     bool CanRetryRVIntiReq() const;
     int GetRetryInterval() const { return retryInterval; }
 
-    /// One of the four Request operations, and the test that allows it to be retried.
+    /// One format's Request operation, retry test and failure operation.
     using Request = void (AdBase::*)();
     using RetryTest = bool (AdBase::*)() const;
+    using FailureReport = void (AdBase::*)(const std::string& error);
+
     /// Repeats the request after the retry interval, if the test passes now.
     void RetryLater(RetryTest canRetry, Request request);
 
     /// False, with the complaint logged, for an empty id.
     bool HasId(const std::string& id, std::string_view complaint) const;
+
+    /// A handler that raises the event.
+    Callback Raising(AdEvent event);
+    BannerPlace GetBannerPlace() const;
 
     void GetPriority();
     void GetAdIds();

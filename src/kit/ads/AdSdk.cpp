@@ -1,8 +1,11 @@
 #include "kit/ads/AdSdk.h"
 
+#include "core/kit/PackageInstalledUtils.h"
 #include "core/kit/ZQLog.h"
 #include "engine/services/MessageBus.h"
 #include "kit/config/AdConfig.h"
+#include "kit/config/AdUtils.h"
+#include "kit/rating/RateController.h"
 #include "platform/Host.h"
 #include "platform/system/Clock.h"
 
@@ -14,6 +17,12 @@ namespace {
 constexpr double kConfigPollInterval = 0.2;
 constexpr int kPollsBeforeError = 100;
 
+void redirectIfForced(const AdConfig& config) {
+    if (config.force_redirect == AdConfig::kRedirectAtStart && Utils::IsAbsoluteUrl(config.redirect_url) &&
+        !PackageInstalledUtils::IsInstalled(AdUtils::GetUrlParameter(config.redirect_url, "id")))
+        AdUtils::OpenEscapedUrl(config.redirect_url);
+}
+
 } // namespace
 
 void AdSdk::DebugLog(std::string_view text) {
@@ -21,7 +30,7 @@ void AdSdk::DebugLog(std::string_view text) {
 }
 
 bool AdSdk::AwaitsRating() {
-    return AdConfig::Instance().adAfterRate;
+    return AdConfig::Instance().adAfterRate && !RateController::Instance().rated();
 }
 
 void AdSdk::Init(Node& go, AdCreateAdItemCallback item) {
@@ -45,6 +54,7 @@ Routine AdSdk::RunStart() {
             bus().broadcast<AdSdkError>(MESSAGE_ADSDK_ERROR_EVENT, AdSdkError::fetch_remoteconfig_error);
     }
 
+    redirectIfForced(config);
     if (const std::string& version = host().device.version; version == config.skip_version) {
         DebugLog(fmt::format("Application.version: {}, con version: {}", version, config.skip_version));
         co_return;
@@ -131,8 +141,8 @@ void AdSdk::SetAdItemActive(std::string_view adItemName, bool active) {
 
 void AdSdk::SetOrientation(bool landscape, bool hideBanner, bool forceReqAd, double delay) {
     isLandscape = landscape;
-    DebugLog(fmt::format("SetOrientation isLandscape:{},force:{}hideBanner:{}", landscape, forceReqAd,
-                         hideBanner));
+    DebugLog(fmt::format("SetOrientation isLandscape:{},force:{}hideBanner:{}", boolText(landscape),
+                         boolText(forceReqAd), boolText(hideBanner)));
     if (hideBanner)
         HideBanner();
     if (forceReqAd && isAdInited)
@@ -176,7 +186,7 @@ void AdSdk::ShowBanner() {
     for (const auto& [provider, item] : adList) {
         if (!item->IsBannerLoaded())
             continue;
-        DebugLog(fmt::format(" ad = {}, IsBannerLoaded = {}, priority = {}", item->ToString(), true,
+        DebugLog(fmt::format(" ad = {}, IsBannerLoaded = True, priority = {}", item->ToString(),
                              item->priorityBanner));
         if (!best || item->priorityBanner > best->priorityBanner)
             best = item.get();
@@ -202,7 +212,7 @@ void AdSdk::HideBanner() {
 
 bool AdSdk::CanShowBanner() const {
     const bool allowed = !checkShowBannerCallback || checkShowBannerCallback();
-    DebugLog(fmt::format("CanShowBanner : {}", allowed));
+    DebugLog(fmt::format("CanShowBanner : {}", boolText(allowed)));
     return allowed;
 }
 

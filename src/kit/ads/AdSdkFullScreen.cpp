@@ -1,3 +1,4 @@
+#include "core/kit/Utils.h"
 #include "engine/services/MessageBus.h"
 #include "engine/services/Random.h"
 #include "kit/ads/AdSdk.h"
@@ -6,7 +7,7 @@
 #include "platform/Host.h"
 #include "platform/system/Clock.h"
 
-#include <fmt/chrono.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 
@@ -31,7 +32,8 @@ AdBase* AdSdk::Choose(LoadedQuery loaded, int AdBase::*priority, std::string_vie
         const bool isLoaded = (item.*loaded)();
         if (isLoaded && std::ranges::find(exclude, name) == exclude.end())
             choice.add(item, item.*priority);
-        DebugLog(fmt::format(fmt::runtime(logLine), name, isLoaded, item.*priority, choice.total()));
+        DebugLog(
+            fmt::format(fmt::runtime(logLine), name, boolText(isLoaded), item.*priority, choice.total()));
     }
     return choice.draw();
 }
@@ -76,8 +78,7 @@ Routine AdSdk::RunInterstitial(AdBase* item) {
     }
     item->ShowInterstitial();
     latelyShowIntiDT = host().clock.utcNow();
-    DebugLog(fmt::format("ShowIntiCD lately : {:%Y-%m-%d %H:%M:%S}",
-                         fmt::gmtime(host().clock.toLocal(*latelyShowIntiDT).time_since_epoch().count())));
+    DebugLog("ShowIntiCD lately : " + TimerUtils::DateTimeText(host().clock.localNow()));
     if (announced)
         SetAdBreakShown(false);
 }
