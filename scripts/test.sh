@@ -7,7 +7,7 @@ source scripts/packages.sh
 install_missing "${build_packages[@]}" "${test_packages[@]}"
 scripts/format.sh --check
 
-(($#)) || set -- release sanitize
+(($#)) || set -- release sanitize threads
 for preset in "$@"; do
     cmake --preset "$preset" -DTAVORIN_TESTS=ON
     cmake --build --preset "$preset"

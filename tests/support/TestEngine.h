@@ -21,6 +21,8 @@ struct Scenario {
     platform::Device device;
     std::uint32_t seed = 1;
     Vec2 screen{720, 1280};
+    /// A TestGame calls it at every start, before the first frame.
+    std::function<void()> beforeStart;
 };
 
 class RecordingAudio final : public platform::AudioOut {

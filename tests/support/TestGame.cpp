@@ -30,6 +30,8 @@ void TestGame::restart(Greetings greetings) {
 
 void TestGame::start(Greetings greetings) {
     buildGameScene(mLevelDatabase);
+    if (mScenario.beforeStart)
+        mScenario.beforeStart();
     // Counting today beforehand keeps the login reward out of the balance.
     if (greetings == Greetings::Dismissed)
         DataLogin::Instance().isNewDay();
