@@ -152,7 +152,7 @@ TEST(PlaceholderAd, TheShippedVideoShutsTheGameOutAndPaysAtItsEnd) {
     game.tap("Play");
     game.tap("Icons/gear");
     game.wait(PlaceholderAd::kRewardedSeconds - 1);
-    ASSERT_FALSE(game.find<PlaceholderAd>()->watched());
+    EXPECT_FALSE(game.waitFor<PlaceholderAd>().watched());
     EXPECT_EQ(gameTime().now(), frozenAt);
     EXPECT_TRUE(game.control().uiHome->GetFloatSonDialog().empty());
     EXPECT_FALSE(game.control().uiHome->IsClosing());

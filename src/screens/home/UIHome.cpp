@@ -3,14 +3,15 @@
 #include "core/stores/DataUser.h"
 #include "engine/ui/Text.h"
 #include "gameplay/control/UIControl.h"
+#include "kit/startup/AdLogicManager.h"
 #include "platform/Host.h"
 #include "screens/levels/UILevel.h"
 
 namespace tavorin {
 
 void UIHome::BackKey() {
-    // LATER if (floatSonDialog.empty())
-    // LATER     ZQ::AdLogicManager::Instance().ShowQuit();
+    if (floatSonDialog.empty())
+        ZQ::AdLogicManager::Instance().ShowQuit();
 }
 
 void UIHome::UpdateCoinsNum() {

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gameplay/control/UIControl.h"
+#include "kit/startup/AdLogicManager.h"
 #include "screens/debug/GameDebugTools.h"
 #include "screens/gifts/FreeGift.h"
 #include "screens/levels/LevelPath.h"
@@ -110,8 +111,8 @@ void UILevel::CloseToJump(bool playAnim) {
 }
 
 void UILevel::BackKey() {
-    // LATER if (floatSonDialog.empty())
-    // LATER     ZQ::AdLogicManager::Instance().ShowQuit();
+    if (floatSonDialog.empty())
+        ZQ::AdLogicManager::Instance().ShowQuit();
 }
 
 void UILevel::UpdateCoinsNum() {

@@ -17,6 +17,7 @@ constexpr float kLongestFrame = 0.25F;
 void PlaceholderAd::onWake() {
     input().backKeyShield = node();
     title->setText(rewarded ? "Rewarded video" : "Advertisement");
+    hint->setText(rewarded ? "Stay to the end for your reward" : "The game goes on in a moment");
     mLeft = length();
     refresh();
 }
@@ -34,14 +35,11 @@ void PlaceholderAd::refresh() {
     countdown->setNumber(std::lround(std::ceil(mLeft)));
     ring->fillAmount = std::min(1 - mLeft / length(), 1.0F);
     countdown->setActive(!watched());
+    hint->setActive(!watched());
     skipButton->setActive(!watched());
     doneMark->setActive(watched());
     collectButton->setActive(watched() && rewarded);
     continueButton->setActive(watched() && !rewarded);
-    if (rewarded)
-        hint->setText(watched() ? "Reward earned!" : "Stay to the end for your reward");
-    else
-        hint->setText(watched() ? "Thanks for waiting!" : "The game goes on in a moment");
 }
 
 void PlaceholderAd::close() {

@@ -56,9 +56,10 @@ void buildPlaceholderAd(PlaceholderAd& ad) {
     theme::label(screen, "This is a placeholder", theme::kValue.sized(30), at::bottom(0, 88, {460, 40}));
     theme::label(screen, "No ad network is connected", theme::kCaption, at::bottom(0, 48, {460, 32}));
 
-    ad.hint = theme::label(card, "", theme::kBody, at::size(theme::kContentWidth, 40));
+    ad.hint = theme::label(card, "", theme::kBody, at::size(theme::kContentWidth, theme::kButtonHeight));
     const Callback close = handler(ad, &PlaceholderAd::close);
-    ad.skipButton = workingWhileHeld(theme::button(card, "Skip", close));
+    // In the corner, where the second half of a double tap on a video offer cannot land.
+    ad.skipButton = workingWhileHeld(theme::cornerCross(card, close));
     ad.collectButton = workingWhileHeld(theme::primaryButton(card, "Collect", close));
     ad.continueButton = workingWhileHeld(theme::primaryButton(card, "Continue", close));
 }
