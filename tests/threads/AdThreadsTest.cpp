@@ -72,8 +72,10 @@ TEST(EventQueue, ANetworkOnItsOwnThreadIsHeardOnTheMainOne) {
 
     AdSdk& ads = AdSdk::Instance();
     const auto frame = [&] {
-        ads.ShowBanner();
         engine.frames();
+        // Both read flags that the other thread may be writing just now.
+        ads.IsRewardInterstitialReady();
+        ads.ShowBanner();
     };
     int rewards = 0;
     for (int round = 1; round <= kRounds; ++round) {
