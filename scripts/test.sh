@@ -12,4 +12,7 @@ for preset in "$@"; do
     cmake --preset "$preset" -DTAVORIN_TESTS=ON
     cmake --build --preset "$preset"
     ctest --preset "$preset" --parallel "$(nproc)"
+    if [[ $preset == release ]]; then
+        build/tavorin-tools levels verify
+    fi
 done

@@ -12,6 +12,7 @@
 #include "gameplay/effects/WidgetPool.h"
 #include "gameplay/game/UIGameEndless.h"
 #include "gameplay/game/UIGameLevel.h"
+#include "gameplay/pieces/BallRules.h"
 #include "gameplay/sound/Speaker.h"
 #include "kit/ads/AdSdk.h"
 #include "kit/startup/AdLogicManager.h"
@@ -25,7 +26,6 @@ namespace tavorin {
 namespace {
 
 constexpr int kFrameRate = 60;
-constexpr int kBallSpeed = 12;
 
 } // namespace
 

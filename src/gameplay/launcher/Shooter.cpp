@@ -14,6 +14,7 @@
 #include "gameplay/game/UIGameLevel.h"
 #include "gameplay/launcher/DottedLine.h"
 #include "gameplay/launcher/UILine.h"
+#include "gameplay/pieces/BallRules.h"
 #include "gameplay/pieces/NewBall.h"
 #include "gameplay/sound/Speaker.h"
 
@@ -23,11 +24,9 @@ namespace {
 /// Pointing between these two cancels the aim.
 constexpr float kCancelFrom = 240;
 constexpr float kCancelTo = 300;
-constexpr int kStepsBetweenBalls = 3;
 constexpr int kSecondsToSpeedUp = 8;
 constexpr float kFastTimeScale = 2;
 constexpr float kSlideTime = 0.5F;
-constexpr float kSplitAngle = 60;
 
 void slideTo(Node& node, const Node& target, std::function<void()> onArrival) {
     tween(node, {.property = Property::WorldX,

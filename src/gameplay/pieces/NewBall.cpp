@@ -9,17 +9,15 @@
 #include "gameplay/control/UIControl.h"
 #include "gameplay/game/GameScreen.h"
 #include "gameplay/launcher/Shooter.h"
+#include "gameplay/pieces/BallRules.h"
 
 namespace tavorin {
 namespace {
 
 constexpr float kSplitScale = 0.8F;
 constexpr float kSpin = 360;
-/// A ball that left the walls any flatter would take ages to come down.
-constexpr float kLeastVerticalSpeed = 0.8F;
 constexpr float kFallTime = 0.3F;
 constexpr float kUnspinTime = 0.3F;
-constexpr int kWidestShuffle = 60;
 
 } // namespace
 

@@ -6,10 +6,12 @@
 namespace tavorin {
 
 Tool combineTool();
+Tool levelsTool();
 
 /// In the order of the help.
 inline std::vector<Tool> allTools() {
     return {
+        levelsTool(),
         combineTool(),
     };
 }

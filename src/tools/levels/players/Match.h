@@ -1,0 +1,52 @@
+// One game of one level, played by the real game without a window, with a finger on the launcher.
+#pragma once
+
+#include "core/levels/DataLevel.h"
+#include "engine/scene/Ref.h"
+#include "tools/cli/Tool.h"
+#include "tools/levels/players/Forecast.h"
+#include "tools/project/HeadlessEngine.h"
+
+namespace tavorin {
+
+class UIGameLevel;
+
+/// Starts the game afresh on an empty profile.
+class Arena {
+public:
+    /// Needs the engine to itself for a moment.
+    explicit Arena(GameSceneBuilder buildGameScene);
+
+    void buildScene() const { mBuildGameScene(mFolder.path() / "levels.db"); }
+
+private:
+    GameSceneBuilder mBuildGameScene;
+    platform::TempFolder mFolder;
+};
+
+/// The seed is the level's id, so the same angles give the same game. Throws when the game gets stuck.
+class Match {
+public:
+    Match(const Arena& arena, const DataLevel& level);
+
+    /// Returns when the launcher is free again or the game is over.
+    void shoot(float degrees);
+
+    bool over() const;
+    /// As the game has saved them; 0 without a win.
+    int stars() const;
+    int score() const;
+    /// The field as a player sees it now.
+    Forecast view() const;
+
+private:
+    void await(const std::function<bool()>& condition);
+    void awaitTurn();
+
+    HeadlessEngine mEngine;
+    int mLevelId;
+    Forecast mOpening;
+    Ref<UIGameLevel> mScreen;
+};
+
+} // namespace tavorin
