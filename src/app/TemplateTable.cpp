@@ -19,6 +19,7 @@
 #include "screens/levels/UIReviewItem.h"
 #include "screens/levels/UITipGameLevel.h"
 #include "screens/menus/UIOption.h"
+#include "screens/menus/UIPause.h"
 #include "screens/packs/UIMenu.h"
 #include "screens/packs/UIMenuItem.h"
 #include "screens/prompts/UITipNoStars.h"
@@ -27,6 +28,10 @@
 #include "screens/prompts/VideoPrompts.h"
 #include "screens/quests/UIQuestItem.h"
 #include "screens/quests/UITipAchievement.h"
+#include "screens/results/ContinueDialog.h"
+#include "screens/results/UIEndlessLose.h"
+#include "screens/results/UILevelLose.h"
+#include "screens/results/UILevelWin.h"
 #include "screens/skins/UISkinItem.h"
 #include "screens/skins/UITipNewSkin.h"
 #include "screens/skins/UITipSkinPayConfirm.h"
@@ -68,6 +73,12 @@ void registerTemplates() {
     table.add(buildLevelItem);
     table.add(buildTipGameLevel);
     addReviewItems(table);
+    table.add(buildPause);
+    table.add(buildLevelWin);
+    table.add(buildLevelContinue);
+    table.add(buildEndlessContinue);
+    table.add(buildLevelLose);
+    table.add(buildEndlessLose);
 
     // Prompts and tips.
     table.add(buildNoStars);

@@ -23,7 +23,13 @@ class UIGameEndless;
 class UIGameLevel;
 class UIFreeGift;
 class UIGameDebug;
+class UIEndlessContinue;
+class UIEndlessLose;
 class UIHome;
+class UILevelContinue;
+class UILevelLose;
+class UILevelWin;
+class UIPause;
 class UILevel;
 class UILoadingScene;
 class UIOption;
@@ -91,6 +97,12 @@ public:
     // Pop-ups (UIControlDialogs.cpp). An opener does nothing while its dialog is open.
 
     void ShowOption();
+    void ShowPause();
+    void ShowLevelWin();
+    /// The continue dialog of the current mode.
+    void ShowContinue();
+    void ShowLevelLose();
+    void ShowEndlessLose();
     void ShowTipGameLevelManual(int levelid, int levelRank, const std::string& brickType, int colorful,
                                 const std::string& brickColor);
     /// Makes the next level the current one and opens its tip.
@@ -171,6 +183,12 @@ public:
     // One slot for each kind of pop-up, null while it is closed.
 
     Ref<UIOption> uiOption;
+    Ref<UIPause> uiPause;
+    Ref<UILevelWin> uiLevelWin;
+    Ref<UILevelContinue> uiLevelContinue;
+    Ref<UIEndlessContinue> uiEndlessContinue;
+    Ref<UILevelLose> uiLevelLose;
+    Ref<UIEndlessLose> uiEndlessLose;
     Ref<UITipGameLevel> uiTipGameLevel;
 
     Ref<UITipNoStars> uiNoStars;

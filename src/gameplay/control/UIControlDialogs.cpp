@@ -7,12 +7,17 @@
 #include "screens/gifts/UITipGetGift.h"
 #include "screens/levels/UITipGameLevel.h"
 #include "screens/menus/UIOption.h"
+#include "screens/menus/UIPause.h"
 #include "screens/prompts/UITipNoStars.h"
 #include "screens/prompts/UITipPay.h"
 #include "screens/prompts/UITipPayConfirm.h"
 #include "screens/prompts/VideoPrompts.h"
 #include "screens/quests/UIQuest.h"
 #include "screens/quests/UITipAchievement.h"
+#include "screens/results/ContinueDialog.h"
+#include "screens/results/UIEndlessLose.h"
+#include "screens/results/UILevelLose.h"
+#include "screens/results/UILevelWin.h"
 #include "screens/skins/UITipNewSkin.h"
 #include "screens/skins/UITipSkinPayConfirm.h"
 #include "screens/tips/PropTips.h"
@@ -34,6 +39,30 @@ bool UIControl::Open(Ref<Dialog>& slot, Prepare prepare) {
 
 void UIControl::ShowOption() {
     Open(uiOption);
+}
+
+void UIControl::ShowPause() {
+    Open(uiPause);
+}
+
+void UIControl::ShowLevelWin() {
+    if (Open(uiLevelWin))
+        Speaker::Instance().PlayGameWin();
+}
+
+void UIControl::ShowContinue() {
+    if (mGameMode == kEndlessMode ? Open(uiEndlessContinue) : Open(uiLevelContinue))
+        Speaker::Instance().PlayHitDeadLine();
+}
+
+void UIControl::ShowLevelLose() {
+    if (Open(uiLevelLose))
+        Speaker::Instance().PlayGameLose();
+}
+
+void UIControl::ShowEndlessLose() {
+    if (Open(uiEndlessLose))
+        Speaker::Instance().PlayGameLose();
 }
 
 void UIControl::ShowTipGameLevelManual(int levelid, int levelRank, const std::string& brickType, int colorful,

@@ -95,7 +95,7 @@ void GameScreen::GameGiveUp() {
 }
 
 void GameScreen::PauseGame() {
-    // LATER UIControl::gUIControl->ShowPause();
+    UIControl::gUIControl->ShowPause();
 }
 
 void GameScreen::ShowToolsGuide() {

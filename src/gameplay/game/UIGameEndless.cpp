@@ -84,7 +84,7 @@ void UIGameEndless::ShowCheckpoint(bool speedUp) {
 }
 
 void UIGameEndless::GameOver(int overFloorIndex) {
-    // LATER UIControl::gUIControl->ShowContinue();
+    UIControl::gUIControl->ShowContinue();
     DataUser::Instance().ClearEndlessModeData();
     reportFloor("EndlessModeGameOver", overFloorIndex);
 }

@@ -171,12 +171,12 @@ void UIGameLevel::ShowGameWin() {
 void UIGameLevel::GameWin() {
     DataProgressLevel::Instance().CompleteGameLevel(control().mGameLevelId, mBoard->GetLevelStar(),
                                                     mBoard->GetLevelScore());
-    // LATER control().ShowLevelWin();
+    control().ShowLevelWin();
     ZQ::AnalyticsManager::Instance().FinishLevel(levelNumberText());
 }
 
 void UIGameLevel::GameOver(int /*overFloorIndex*/) {
-    // LATER ZQ::AdSdk::Instance().IsVideoReady() ? control().ShowContinue() : control().ShowLevelLose();
+    ZQ::AdSdk::Instance().IsVideoReady() ? control().ShowContinue() : control().ShowLevelLose();
     ZQ::AnalyticsManager::Instance().FailLevel(levelNumberText());
 }
 

@@ -3,6 +3,7 @@
 #include "core/theme/Frames.h"
 #include "core/theme/Pieces.h"
 #include "engine/ui/CanvasScaler.h"
+#include "gameplay/control/UIControl.h"
 #include "screens/home/UIHome.h"
 #include "screens/home/UILoadingScene.h"
 
@@ -62,8 +63,8 @@ void buildHome(UIHome& screen) {
 
     theme::button(column, "Play", handler(screen, &UIHome::ShowLevel),
                   {.color = theme::kGo, .place = at::top(0, 940, {440, 124}), .textSize = 56});
-    UIButton& offer =
-        theme::videoButton(column, "+30", handler(screen, &UIHome::WatchAds), at::top(0, 1102, {340, 92}));
+    UIButton& offer = theme::videoButton(column, "+" + std::to_string(UIControl::kVideoGiftCoins),
+                                         handler(screen, &UIHome::WatchAds), at::top(0, 1102, {340, 92}));
     theme::coin(theme::contentOf(offer), at::size(50, 50));
 }
 

@@ -28,12 +28,12 @@ void UIHome::ShowOption() {
 }
 
 void UIHome::AddStars() {
-    // LATER UIControl::gUIControl->ShowVideoAddStars();
+    UIControl::gUIControl->ShowVideoAddStars();
 }
 
 void UIHome::WatchAds() {
-    // LATER if (host().device.isAndroid())
-    // LATER     UIControl::gUIControl->ShowVideoOpen(true);
+    if (host().device.isAndroid())
+        UIControl::gUIControl->ShowVideoOpen(true);
 }
 
 } // namespace tavorin

@@ -12,6 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gameplay/control/UIControl.h"
+#include "gameplay/game/UIGameEndless.h"
+#include "gameplay/game/UIGameLevel.h"
 #include "kit/startup/AdLogicManager.h"
 #include "screens/debug/GameDebugTools.h"
 #include "screens/gifts/FreeGift.h"
@@ -124,7 +126,7 @@ void UILevel::UpdateElementState() {
 }
 
 void UILevel::SetTipToGameState() {
-    // LATER tipToJumpToGame = UIControl::gUIControl->uiGameLevel->isFirstPlayThisLevel;
+    tipToJumpToGame = UIControl::gUIControl->uiGameLevel->isFirstPlayThisLevel;
 }
 
 void UILevel::ShowTipNextLevel() {
@@ -153,8 +155,8 @@ void UILevel::CancelReplay() {
 void UILevel::ShowEndlessGame() {
     UIControl& control = *UIControl::gUIControl;
     control.mGameMode = UIControl::kEndlessMode;
-    // LATER SetSonDialog(*control.uiGameEndless);
-    // LATER Close(true);
+    SetSonDialog(*control.uiGameEndless);
+    Close(true);
 }
 
 void UILevel::ShowOption() {
@@ -179,8 +181,8 @@ void UILevel::ShowIAP() {
 }
 
 void UILevel::AddStars() {
-    // LATER if (!tipToJumpToGame)
-    // LATER     UIControl::gUIControl->ShowVideoAddStars();
+    if (!tipToJumpToGame)
+        UIControl::gUIControl->ShowVideoAddStars();
 }
 
 } // namespace tavorin

@@ -3,6 +3,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "gameplay/control/UIControl.h"
+#include "gameplay/game/UIGameLevel.h"
 #include "screens/levels/UIReviewItem.h"
 
 namespace tavorin {
@@ -42,9 +43,9 @@ void UITipGameLevel::AfterShow() {
 void UITipGameLevel::NextLevel() {
     if (!std::exchange(mDialogButtonClickReady, false))
         return;
-    // LATER UIGameLevel& game = *UIControl::gUIControl->uiGameLevel;
-    // LATER afterJumpToCallback = handler(game, &UIGameLevel::GameBackHome);
-    // LATER JumpTo(game);
+    UIGameLevel& game = *UIControl::gUIControl->uiGameLevel;
+    afterJumpToCallback = handler(game, &UIGameLevel::GameBackHome);
+    JumpTo(game);
 }
 
 } // namespace tavorin

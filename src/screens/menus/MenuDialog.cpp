@@ -24,11 +24,11 @@ void MenuDialog::ClickToggleMusic(bool isOn) {
 }
 
 void MenuDialog::ShowToolsGuide() {
-    // LATER UIControl::gUIControl->ShowPropsGuide();
+    UIControl::gUIControl->ShowPropsGuide();
 }
 
 void MenuDialog::HowToPlay() {
-    // LATER UIControl::gUIControl->ShowGuide();
+    UIControl::gUIControl->ShowGuide();
 }
 
 } // namespace tavorin

@@ -1,9 +1,11 @@
 #include "core/theme/Frames.h"
 #include "screens/menus/UIOption.h"
+#include "screens/menus/UIPause.h"
 
 namespace tavorin {
 namespace {
 
+constexpr Place kHalfButton = at::size(242, 92);
 constexpr Place kWholeButton = at::size(theme::kContentWidth, 92);
 
 Node& entry(Node& parent, std::string_view icon, std::string_view text, const Place& place,
@@ -19,6 +21,18 @@ void soundAndGuides(MenuDialog& dialog, Node& card) {
 }
 
 } // namespace
+
+void buildPause(UIPause& dialog) {
+    Node& card = theme::dialogCard(dialog, "Paused");
+    dialog.mTitle = theme::titleOf(card);
+    dialog.mContinueBtn =
+        theme::primaryButton(card, "Continue", handler(dialog, &UIPause::ContinueGame)).node();
+    Node& pair = theme::row(card, 20, kWholeButton);
+    entry(pair, "home", "Home", kHalfButton, handler(dialog, &UIPause::BackHome));
+    entry(pair, "retry", "Retry", kHalfButton, handler(dialog, &UIPause::Retry));
+    dialog.mQuitBtn = entry(card, "close", "End this run", kWholeButton, handler(dialog, &UIPause::Quit));
+    soundAndGuides(dialog, card);
+}
 
 void buildOption(UIOption& dialog) {
     Node& card = theme::dialogCard(dialog, "Options");
