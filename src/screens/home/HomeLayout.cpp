@@ -59,6 +59,10 @@ void buildHome(UIHome& screen) {
     theme::iconButton(column, "gear", handler(screen, &UIHome::ShowOption), at::topLeft(76, 152, {88, 84}));
     screen.mCoin = theme::coinCounter(column, at::topRight(125, 155, theme::kCounterSize),
                                       handler(screen, &UIHome::AddStars));
+    Node& more = theme::panel(*screen.mCoin->node().parent()->parent(), theme::kGo, theme::kRound,
+                              at::left(54, -16, {24, 24}))
+                     .node();
+    theme::icon(more, "plus", at::size(18, 18), theme::kField);
     title(column);
 
     theme::button(column, "Play", handler(screen, &UIHome::ShowLevel),

@@ -78,7 +78,7 @@ void buildButtons(UILevelWin& dialog, Node& card) {
     Node& next =
         theme::primaryButton(nextSlot, "Next", handler(dialog, &UILevelWin::Next), at::fill()).node();
     dialog.mBtnNextAnimation = theme::animate(
-        next, 0.25F, {{next, Property::Alpha, 0, 1}, {next, Property::Scale, 0.8F, 1, Ease::OutBack}});
+        next, 0.25F, {{next, Property::Alpha, 0.15F, 1}, {next, Property::Scale, 0.92F, 1, Ease::OutBack}});
 
     Node& offer = theme::videoButton(line, "x2", handler(dialog, &UILevelWin::WatchVideo),
                                      at::left(kOfferWidth / 2, 0, {kOfferWidth, theme::kButtonHeight}))
