@@ -39,13 +39,15 @@ const Node* topmostShowing(std::string_view textOrName) {
 
 double RecordingAudio::play(const std::filesystem::path& file, float) {
     constexpr double kAssumedLength = 0.2;
-    ++mPlays[file.stem()];
+    ++mPlays[file.native()];
     return kAssumedLength;
 }
 
 int RecordingAudio::count(std::string_view name) const {
-    const auto found = mPlays.find(name);
-    return found == mPlays.end() ? 0 : found->second;
+    int total = 0;
+    for (const auto& [file, plays] : mPlays)
+        total += std::filesystem::path(file).stem() == name ? plays : 0;
+    return total;
 }
 
 TestMachine::TestMachine(Scenario scenario) : mScenario(std::move(scenario)) {

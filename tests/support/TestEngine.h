@@ -35,7 +35,8 @@ public:
     void clear() { mPlays.clear(); }
 
 private:
-    std::map<std::string, int, std::less<>> mPlays;
+    /// By whole path, so that a repeated play allocates nothing.
+    std::map<std::string, int> mPlays;
 };
 
 /// What a test's engine runs on. It outlives restarts.

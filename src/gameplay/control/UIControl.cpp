@@ -126,6 +126,10 @@ GameScreen& UIControl::CurrentGame() const {
     return mGameMode == kLevelMode ? static_cast<GameScreen&>(*uiGameLevel) : *uiGameEndless;
 }
 
+void UIControl::ReturnToLevelSelect() {
+    CurrentGame().JumpTo(*uiLevel);
+}
+
 const Sprite& UIControl::CurrentSkin() const {
     return mSkins.at(DataTheme::Instance().GetCurrentThemeId());
 }

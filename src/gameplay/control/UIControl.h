@@ -80,6 +80,8 @@ public:
     int LevelNumber() const { return mGameModeId * kLevelsPerPack + mGameLevelId + 1; }
     /// The game screen of the current mode.
     GameScreen& CurrentGame() const;
+    /// For a game that cannot start.
+    void ReturnToLevelSelect();
     /// The picture of the ball that the player has chosen.
     const Sprite& CurrentSkin() const;
 

@@ -150,7 +150,8 @@ Text& title(Node& column, std::string_view text) {
 /// A ribbon across the field. Returns its text, whose parent carries the animation.
 Text& banner(Node& column, Ref<TweenAnimation>& animation, std::string_view words, Color color) {
     Node& ribbon = column.addChild("Banner", at::center(0, -20, {kCanvasSize.x, 116}));
-    theme::panel(ribbon, color, 0, at::fill());
+    for (const float edge : {-56.0F, 56.0F})
+        theme::panel(ribbon, color, 0, at::center(0, edge, {kCanvasSize.x, 4}));
     theme::panel(ribbon, theme::kCard, 0, at::fill(0, 4, 0, 4));
     Text& text = theme::label(ribbon, words, theme::kTitle, at::size(640, 70));
     animation = theme::animate(ribbon, 0.3F,
@@ -161,8 +162,8 @@ Text& banner(Node& column, Ref<TweenAnimation>& animation, std::string_view word
 }
 
 void starBar(UIGameLevel& screen, Node& column) {
-    constexpr float kLeft = 196;
-    constexpr float kWidth = 292;
+    constexpr float kLeft = 192;
+    constexpr float kWidth = 286;
     Image& fill = theme::progressBar(column, theme::kGold,
                                      at::topLeft(kLeft + kWidth / 2, kHeaderLine + 18, {kWidth, 16}));
     screen.mStarProgressImage = fill.node();

@@ -56,8 +56,10 @@ void UIGameLevel::startNewGame() {
     isFirstPlayThisLevel = progress.level_state < Define::isFinish;
     PreSetDataState();
     auto grids = readCurrentLevel();
-    if (!grids)
+    if (!grids) {
+        control().ReturnToLevelSelect();
         return;
+    }
 
     BeginGame();
     mDragGuide0->setActive(control().mGameLevelId < kLevelsWithDragGuide);
