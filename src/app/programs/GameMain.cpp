@@ -3,17 +3,11 @@
 #include "app/GameScene.h"
 #include "engine/Engine.h"
 #include "engine/MainLoop.h"
-#include "platform/Host.h"
-#include "platform/audio/AudioOut.h"
-#include "platform/graphics/Window.h"
-#include "platform/storage/Files.h"
-#include "platform/storage/Preferences.h"
-#include "platform/system/Clock.h"
+#include "platform/Desktop.h"
 
 #include <CLI/CLI.hpp>
 
 #include <iostream>
-#include <random>
 
 namespace {
 
@@ -53,34 +47,22 @@ std::filesystem::path levelDatabase(const Options& options) {
 void play(const Options& options) {
     const auto dataFolder = options.dataFolder.empty() ? platform::defaultDataFolder()
                                                        : std::filesystem::absolute(options.dataFolder);
-    const platform::FolderLock lock(dataFolder);
-    platform::Preferences preferences(dataFolder / "prefs.db");
-    if (const auto& damaged = preferences.movedAside())
-        std::cerr << "tavorin: the saved state was damaged and has been moved to " << damaged->string()
-                  << '\n';
-
     platform::WindowOptions windowOptions{.title = "Tavorin"};
     if (!options.size.empty())
         windowOptions.size = {options.size[0], options.size[1]};
-    platform::Window window(windowOptions);
-    const auto audio = platform::openAudio();
-    platform::SystemClock clock;
+    platform::Desktop desktop(dataFolder, windowOptions);
 
-    platform::Host host{clock, *audio, window, preferences};
+    platform::Host& host = desktop.host;
     host.device.platform =
         options.device == "android" ? platform::OperatingSystem::Android : platform::OperatingSystem::Desktop;
-    host.device.country = platform::localeCountry();
-    host.dataFolder = dataFolder;
     if (!options.assetFolder.empty())
-        host.assetFolders.push_back(std::filesystem::absolute(options.assetFolder));
-    host.assetFolders.push_back(platform::shippedFolder() / "assets");
-    host.seed = std::random_device()();
+        host.assetFolders.insert(host.assetFolders.begin(), std::filesystem::absolute(options.assetFolder));
     host.verbose = options.verbose;
 
     Engine engine(host);
-    fitToWindow(engine, window);
+    fitToWindow(engine, desktop.window);
     buildGameScene(levelDatabase(options));
-    runMainLoop(engine, window);
+    runMainLoop(engine, desktop.window);
 }
 
 } // namespace

@@ -11,6 +11,10 @@ void CanvasScaler::setMatchWidthOrHeight(float match) {
     fitRoot();
 }
 
+void CanvasScaler::showWholeCanvas() {
+    setMatchWidthOrHeight(mScreenSize.x / mScreenSize.y <= kCanvasSize.x / kCanvasSize.y ? 0 : 1);
+}
+
 void CanvasScaler::setScreenSize(Vec2 size) {
     if (size.x < 1 || size.y < 1)
         return;

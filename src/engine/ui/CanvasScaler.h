@@ -13,6 +13,8 @@ public:
     /// 0 gives the canvas its reference width, 1 its reference height.
     float matchWidthOrHeight() const { return mMatch; }
     void setMatchWidthOrHeight(float match);
+    /// Matches whichever of the two keeps the whole reference canvas on the screen.
+    void showWholeCanvas();
 
     /// Pixels.
     Vec2 screenSize() const { return mScreenSize; }

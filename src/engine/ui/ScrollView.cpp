@@ -68,6 +68,13 @@ void ScrollView::setNormalizedX(float position) {
     mVelocity.x = 0;
 }
 
+void ScrollView::setNormalizedY(float position) {
+    const float travel = std::max(0.0F, content->size().y - node().size().y);
+    const float top = node().rect().max.y + (1 - position) * travel;
+    content->setY(content->position().y + top - contentRect().max.y);
+    mVelocity.y = 0;
+}
+
 void ScrollView::onBeginDrag(const Touch& touch) {
     mDragging = enabled();
     mGrabPoint = touch.position;

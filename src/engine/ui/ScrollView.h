@@ -22,6 +22,7 @@ public:
     /// From (0, 0), which shows the content's bottom left corner, to (1, 1).
     Vec2 normalizedPosition() const;
     void setNormalizedX(float position);
+    void setNormalizedY(float position);
     void stopMovement() { mVelocity = {}; }
 
     bool takesDrags() const override { return listensToDrags; }

@@ -35,8 +35,7 @@ void UIControl::onWake() {
 }
 
 void UIControl::CheckCanvasScalerMatch() {
-    const Vec2 screen = canvasScaler->screenSize();
-    canvasScaler->setMatchWidthOrHeight(screen.x / screen.y <= kCanvasSize.x / kCanvasSize.y ? 0 : 1);
+    canvasScaler->showWholeCanvas();
 }
 
 void UIControl::onStart() {

@@ -6,13 +6,19 @@
 namespace tavorin {
 
 Tool combineTool();
+Tool lettersTool();
+Tool qrvTool();
+Tool numericTool();
+Tool plexomarTool();
+Tool picturesTool();
+Tool editTool();
 Tool levelsTool();
 
 /// In the order of the help.
 inline std::vector<Tool> allTools() {
     return {
-        levelsTool(),
-        combineTool(),
+        levelsTool(),  combineTool(),  lettersTool(),  qrvTool(),
+        numericTool(), plexomarTool(), picturesTool(), editTool(),
     };
 }
 

@@ -11,6 +11,9 @@ namespace tavorin {
 constexpr int kNarrowColumns = 9;
 constexpr std::string_view kEmptyNarrowRow = "0;0;0;0;0;0;0;0;0";
 
+/// A plain brick takes its colour from its value's remainder by this.
+constexpr int kColorCycle = 14;
+
 /// The bricks that a level's scores are reckoned from: all that the level board builds, and no item.
 bool isCountedBrick(int code);
 int countBricks(std::span<const std::vector<int>> rows, bool (*counts)(int code) = isCountedBrick);

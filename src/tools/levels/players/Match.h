@@ -31,6 +31,8 @@ public:
 
     /// Returns when the launcher is free again or the game is over.
     void shoot(float degrees);
+    /// Runs the game until the condition holds.
+    void await(const std::function<bool()>& condition);
 
     bool over() const;
     /// As the game has saved them; 0 without a win.
@@ -40,7 +42,6 @@ public:
     Forecast view() const;
 
 private:
-    void await(const std::function<bool()>& condition);
     void awaitTurn();
 
     HeadlessEngine mEngine;

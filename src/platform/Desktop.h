@@ -1,0 +1,27 @@
+// The real machine as an engine's host: a data folder, a window, sound and the wall clock.
+#pragma once
+
+#include "platform/Host.h"
+#include "platform/audio/AudioOut.h"
+#include "platform/graphics/Window.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/Preferences.h"
+#include "platform/system/Clock.h"
+
+namespace tavorin::platform {
+
+struct Desktop {
+    /// Throws when the folder is unusable or taken, or no window can be opened.
+    Desktop(const std::filesystem::path& dataFolder, const WindowOptions& options);
+
+    FolderLock lock;
+    Preferences preferences;
+    Window window;
+    std::unique_ptr<AudioOut> audio = openAudio();
+    SystemClock clock;
+
+    /// With the shipped assets and a random seed; a program adjusts it before it starts its engine.
+    Host host{clock, *audio, window, preferences};
+};
+
+} // namespace tavorin::platform
