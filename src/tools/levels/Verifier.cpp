@@ -15,7 +15,7 @@ constexpr int kGamesToSearch = 12;
 constexpr int kGentleGamesFactor = 10;
 
 std::string reportLine(const std::vector<Verdict>& verdicts, int first, int end) {
-    Verdict sum;
+    int carelessGames = 0;
     int threeStars = 0;
     int searched = 0;
     std::vector<int> volleys;
@@ -26,17 +26,17 @@ std::string reportLine(const std::vector<Verdict>& verdicts, int first, int end)
         threeStars += verdict.stars == kMostStars;
         searched += verdict.searched;
         volleys.push_back(verdict.volleys);
-        sum.carelessGames += verdict.carelessGames;
+        carelessGames += verdict.carelessGames;
         carelessShare += static_cast<double>(verdict.carelessWins) / std::max(verdict.carelessGames, 1);
     }
     if (volleys.empty())
         return "";
     std::ranges::sort(volleys);
     const std::string careless =
-        sum.carelessGames == 0
+        carelessGames == 0
             ? "-"
             : fmt::format("{:3.0f} % of {}", 100 * carelessShare / static_cast<double>(volleys.size()),
-                          sum.carelessGames);
+                          carelessGames);
     return fmt::format("{:>4}-{:<4}  {:>7}/{:<3}  {:>8}  {:>10} {:>3} {:>3}  {}\n", first + 1, end,
                        threeStars, volleys.size(), searched, volleys.front(), volleys[volleys.size() / 2],
                        volleys.back(), careless);

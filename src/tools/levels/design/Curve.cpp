@@ -72,7 +72,7 @@ Demand demandOf(int id) {
             .carelessWins = odds / (1 + odds),
             .leastStrength = gentle ? 2 : balls / 8,
             .mostStrength = std::min(10 + 4 * id, kMostStrength),
-            .leastVolleys = gentle ? 1 : kLeastVolleys};
+            .leastVolleys = gentle ? kLeastVolleys - 1 : kLeastVolleys};
 }
 
 } // namespace tavorin

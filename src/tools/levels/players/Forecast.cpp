@@ -169,8 +169,8 @@ private:
             if (first.normal == Vec2{})
                 return;
             if (first.cell && first.cell->hits == 0) {
-                // Well inside, so that it does not enter again.
-                ball.position -= first.normal * (10 * kSkin);
+                // Past the rim, so that it does not enter again.
+                ball.position += ball.heading * (2 * kSkin);
                 useItem(ball, first);
                 continue;
             }

@@ -68,7 +68,7 @@ void Match::awaitTurn() {
 }
 
 void Match::shoot(float degrees) {
-    // The press lands in mid-field and the finger then slides to the angle, as near the wall as it may be.
+    // A press must land on the field, but from there the finger may slide past a wall.
     constexpr float kFingerDistance = 200;
     const Shooter& shooter = *mScreen->mShooter;
     mEngine.press({});

@@ -11,10 +11,10 @@ namespace tavorin {
 
 class UIGameLevel;
 
-/// Starts the game afresh on an empty profile.
+/// What all matches share: the way to build the game, and a level database for it to start on.
 class Arena {
 public:
-    /// Needs the engine to itself for a moment.
+    /// No engine may be running.
     explicit Arena(GameSceneBuilder buildGameScene);
 
     void buildScene() const { mBuildGameScene(mFolder.path() / "levels.db"); }
@@ -24,7 +24,8 @@ private:
     platform::TempFolder mFolder;
 };
 
-/// The seed is the level's id, so the same angles give the same game. Throws when the game gets stuck.
+/// Starts the game on an empty profile with the level's id as its seed, so the same angles give the same
+/// game. Throws when the game gets stuck.
 class Match {
 public:
     Match(const Arena& arena, const DataLevel& level);

@@ -12,7 +12,7 @@ constexpr int kLowestShot = static_cast<int>(field::kLowestAim) * kTenths;
 constexpr int kHighestShot = static_cast<int>(field::kHighestAim) * kTenths;
 
 constexpr int kAnglesPerGame = 12;
-/// How many bricks in the top row the good player would leave standing for a point.
+/// What a point is worth to the good player, in bricks that are far from the dead line.
 constexpr double kGreed = 0.01;
 
 /// The dice of the real careless games are not those that the level was tuned with.
@@ -31,12 +31,13 @@ int randomShot(Dice& dice) {
 double promise(const Forecast& game, int highestNumber) {
     constexpr double kDecisive = 1e6;
     constexpr double kUrgency = 60;
+    constexpr double kBurdenOfStanding = 0.3;
     double burden = 0;
     for (int depth = 0; depth < field::kSafeRows; ++depth) {
         const double volleysLeft = field::kSafeRows - depth;
         for (const Forecast::Cell& brick : game.rows[depth]) {
             if (brick.hits > 0)
-                burden += (0.3 + static_cast<double>(brick.hits) / highestNumber) *
+                burden += (kBurdenOfStanding + static_cast<double>(brick.hits) / highestNumber) *
                           (1 + kUrgency / (volleysLeft * volleysLeft));
         }
     }
@@ -105,8 +106,10 @@ int carelessWins(const Arena& arena, const DataLevel& level, int games) {
 
 bool seemsAsEasyAs(const DataLevel& level, double share) {
     // Games go on until the wins are this far ahead of the share or behind it.
-    constexpr double kClearLead = 2.5;
-    const int mostGames = share > 0.85 ? 200 : 30;
+    constexpr double kClearLead = 3.5;
+    // Where losses are rare, it takes many games to see any.
+    constexpr double kNearlyAll = 0.85;
+    const int mostGames = share > kNearlyAll ? 400 : 60;
     const Forecast opening(level);
     double lead = 0;
     for (int game = 0; game < mostGames && std::abs(lead) < kClearLead; ++game) {
