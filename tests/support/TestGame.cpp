@@ -55,4 +55,11 @@ Scenario withCoins(int coins, Scenario scenario) {
     return scenario;
 }
 
+Scenario withProgress(int levels, int stars) {
+    std::string records;
+    for (int level = 0; level < levels; ++level)
+        records += R"({"level_state":2,"level_star":)" + std::to_string(stars) + "},";
+    return {.saved = {{"DataGameLevelsName", "[" + records + R"({"level_state":1}])"}}};
+}
+
 } // namespace tavorin::test

@@ -30,5 +30,7 @@ private:
 
 /// A scenario in which the player has this many coins.
 Scenario withCoins(int coins, Scenario scenario = {});
+/// A scenario in which the player has completed the first levels, each with this many stars.
+Scenario withProgress(int levels, int stars = 1);
 
 } // namespace tavorin::test
