@@ -117,6 +117,23 @@ TEST(Converters, ThePlexomarSetTakesEitherCodeMap) {
     EXPECT_EQ(values.at(1500), "0;1;2;3;4;0;0;0;9,30;5;30;28;15;7;0;0;4");
 }
 
+TEST(Converters, ThePlexomarChecksPassGoodTablesAndListTheColourfulLevels) {
+    const ToolsProject project;
+    for (const char* set : {"40", "42"}) {
+        project.write(fmt::format("Map_Plexomar_40/PXM_LevelConfig_Format_{}.txt", set),
+                      "0,50,9,1\n\n1,60,9,0\n2,70,9,2\n3,80,9,1\n");
+        for (const char* table : {"Type", "Value"})
+            project.write(fmt::format("Map_Plexomar_40/PXM_Level{}_Mapping_{}.txt", table, set), "1\n1\n");
+    }
+    project.write("Map_Plexomar_42/PXM_LevelValue_Format_42.txt", "1;2,,3;4,\n\n");
+
+    project.runSteps("plexomar", {"extract-colorlevel", "write-into-sql", "write-color-level-in-to-sql",
+                                  "getlevel-highest-value"});
+
+    EXPECT_THAT(project.lines("Map_Plexomar_42/PXM_LevelConfig_Color_42.txt"), ElementsAre("50", "80"));
+    EXPECT_FALSE(exists(project.path() / "levels.db"));
+}
+
 TEST(Converters, BadInputNamesTheFileTheLineAndWhatWasExpected) {
     struct Case {
         std::map<std::string, std::string> files;
@@ -143,6 +160,9 @@ TEST(Converters, BadInputNamesTheFileTheLineAndWhatWasExpected) {
         {{{"Map_Plexomar_40/PXM_LevelConfig_Format_40.txt", "1,2\n"}},
          "plexomar write-color-level-in-to-sql",
          "Format_40.txt:1: expected 4 fields"},
+        {{{"Map_Plexomar_42/PXM_LevelValue_Format_42.txt", "1\n2;y\n"}},
+         "plexomar getlevel-highest-value",
+         "Format_42.txt:2: expected an integer"},
         {{{"Map_Combine/Combine_LevelType_Choice_1500lvs.txt", "\n1;1\n"}},
          "combine reverse-level",
          "1500lvs.txt:2: expected a row of 11 cells"},

@@ -29,6 +29,37 @@ TEST(Pictures, APictureBecomesALevelFromItsBottomRowUp) {
                 testing::EndsWith("C8B432;0AE60A;" + times(8, "000000;") + "0102FF,\n"));
 }
 
+TEST(Pictures, ASetWithoutColoursGetsZerosAndCanBePickedFrom) {
+    const ToolsProject project;
+    project.write("Map_EndlessBall/EBLevelType_Mapping.txt", "1\n1;2,-1;0,\n");
+    project.write("Map_EndlessBall/EBLevelValue_Mapping.txt", "5\n6;0,7;0,\n");
+    project.write("Map_EndlessBall/EBLevelIdChoose.txt", "1\n\n0\n");
+
+    project.runSteps("pictures", {"creat-pxm-level-color-hex", "extract-color-level-20"});
+
+    EXPECT_EQ(project.read("Map_EndlessBall/EBLevelType_Chocie.txt"), "1;2,-1;0,\n1\n");
+    EXPECT_EQ(project.read("Map_EndlessBall/EBLevelValue_Choice.txt"), "6;0,7;0,\n5\n");
+    EXPECT_EQ(project.read("Map_EndlessBall/EBLevelColorHex_Choice.txt"), "0;0,0;0\n0\n");
+}
+
+TEST(Pictures, TheUtilitiesClearConvertCopyAndListAPicture) {
+    const ToolsProject project;
+    Bitmap picture(1, 2, {0, 0, 0, 255});
+    picture.at(0, 1) = {0, 0, 1, 255};
+    project.write("Art/in.png", platform::encodePng(picture));
+    const std::string source = " Assets/Resources/Art/in.png";
+
+    project.runSteps("pictures", {"remove-bg-texture" + source + " Assets/Resources/clear.png",
+                                  "image-save-local" + source + " Assets/Resources/copy.jpg",
+                                  "write-picture-byte" + source});
+
+    EXPECT_EQ(loadPicture(project.file("clear.png")).pixels, (std::vector<Pixel>{{}, {0, 0, 1, 255}}));
+    EXPECT_THAT(project.read("copy.jpg"), testing::StartsWith("\xFF\xD8"));
+    EXPECT_EQ(platform::readFile(project.path() / "ToolData/aaa.jpg"), project.read("Art/in.png"));
+    const ToolResult listed = project.run("--verbose pictures get-texture-pixel Art");
+    EXPECT_THAT(listed.out + listed.err, testing::HasSubstr("i = 0 color = RGBA(0, 0, 1, 255)"));
+}
+
 TEST(Pictures, SharingShrinksACopyAndNeverOverwritesTheSource) {
     const ToolsProject project;
     const std::string png = platform::encodePng(Bitmap(3000, 150, {9, 9, 9, 255}));
