@@ -15,6 +15,7 @@
 #include "gameplay/pieces/BallRules.h"
 #include "gameplay/sound/Speaker.h"
 #include "kit/ads/AdSdk.h"
+#include "kit/clients/LocalAnalytics.h"
 #include "kit/startup/AdLogicManager.h"
 #include "screens/home/UIHome.h"
 #include "screens/home/UILoadingScene.h"
@@ -30,6 +31,7 @@ constexpr int kFrameRate = 60;
 } // namespace
 
 void UIControl::onWake() {
+    ZQ::LocalAnalytics::Shared()->Start();
     CheckCanvasScalerMatch();
     canvasScaler->onResized += handler(*this, &UIControl::CheckCanvasScalerMatch);
 }

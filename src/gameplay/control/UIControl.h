@@ -19,20 +19,20 @@ class Database;
 
 class CanvasScaler;
 class GameScreen;
-class UIGameEndless;
-class UIGameLevel;
-class UIFreeGift;
-class UIGameDebug;
 class UIEndlessContinue;
 class UIEndlessLose;
+class UIFreeGift;
+class UIGameDebug;
+class UIGameEndless;
+class UIGameLevel;
 class UIHome;
+class UILevel;
 class UILevelContinue;
 class UILevelLose;
 class UILevelWin;
-class UIPause;
-class UILevel;
 class UILoadingScene;
 class UIOption;
+class UIPause;
 class UIQuest;
 class UISkin;
 class UITipAchievement;
@@ -126,6 +126,10 @@ public:
     void ShowRate();
     void ShowUnlockStage(int star);
 
+    void ShowQuest();
+    void ShowAchievement(RewardType type, int value);
+    void ShowSkinPayConfirm(int id, const SkinPrice& price, SkinUnlock unlockKind, Callback confirmCallback);
+    void ShowTipNewSkin(int themeid);
     void ShowDailyLogin(const LoginWeek& states);
     void ShowFreeGift();
     /// Both pay the video gift and announce it. While its notice is open, a second gift is dropped.
@@ -141,11 +145,6 @@ public:
     void ShowVideoOpen(bool special);
     /// A video in place of a payment. The callback may run after the caller's dialog has gone.
     void ShowVideoToPay(Callback videoFinishedCallback);
-
-    void ShowQuest();
-    void ShowAchievement(RewardType type, int value);
-    void ShowSkinPayConfirm(int id, const SkinPrice& price, SkinUnlock unlockKind, Callback confirmCallback);
-    void ShowTipNewSkin(int themeid);
 
     // Set in the scene.
 

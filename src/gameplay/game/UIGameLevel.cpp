@@ -1,5 +1,6 @@
 #include "gameplay/game/UIGameLevel.h"
 
+#include "core/levels/DataCsvReader.h"
 #include "core/stores/DataProgressLevel.h"
 #include "core/stores/DataStatistics.h"
 #include "core/stores/DataUser.h"
@@ -36,10 +37,11 @@ struct LevelGrids {
 
 /// Logs why, when the current level cannot be read.
 std::optional<LevelGrids> readCurrentLevel() {
+    const DataCsvReader& reader = DataCsvReader::Instance();
     try {
-        LevelGrids grids{parseIntGrid(control().mGameLevelBrickType),
-                         parseIntGrid(control().mGameLevelBrickValue),
-                         parseTextGrid(control().mGameLevelColorHex)};
+        LevelGrids grids{reader.SplitStrAndChangeToListInt(control().mGameLevelBrickType),
+                         reader.SplitStrAndChangeToListInt(control().mGameLevelBrickValue),
+                         reader.SplitStrAndChangeToListString(control().mGameLevelColorHex)};
         if (grids.types.empty())
             throw FormatError("it has no rows");
         return grids;

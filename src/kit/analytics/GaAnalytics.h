@@ -10,7 +10,7 @@ namespace tavorin::ZQ {
 
 class GaAnalytics final : public AnalyticsAbstract {
 public:
-    explicit GaAnalytics(std::shared_ptr<AnalyticsClient> client = std::make_shared<LocalAnalytics>())
+    explicit GaAnalytics(std::shared_ptr<AnalyticsClient> client = LocalAnalytics::Shared())
         : mClient(std::move(client)) {}
 
     void Init() override;

@@ -8,6 +8,7 @@
 #include "platform/storage/Files.h"
 
 #include <span>
+#include <utility>
 
 namespace tavorin::ZQ {
 namespace {
@@ -50,7 +51,16 @@ void record(const char* kind, const Json& details, std::span<const std::string> 
 
 } // namespace
 
+std::shared_ptr<LocalAnalytics> LocalAnalytics::Shared() {
+    struct Holder {
+        std::shared_ptr<LocalAnalytics> client = std::make_shared<LocalAnalytics>();
+    };
+    return engineState<Holder>().client;
+}
+
 void LocalAnalytics::Start() {
+    if (std::exchange(mStarted, true))
+        return;
     record("session", {{"version", host().device.version}}, mDimensions);
 }
 

@@ -4,6 +4,7 @@
 #include "kit/clients/AnalyticsClient.h"
 
 #include <array>
+#include <memory>
 #include <string_view>
 
 namespace tavorin::ZQ {
@@ -14,6 +15,10 @@ public:
     /// A file that would grow past this loses its older half.
     static constexpr std::size_t kMaxBytes = std::size_t{256} << 10U;
 
+    /// The running game's client, which both the scene controller and the kit start.
+    static std::shared_ptr<LocalAnalytics> Shared();
+
+    /// Only the first call opens a session.
     void Start() override;
     void SendDesign(const std::string& id, std::optional<float> value) override;
     void SendProgression(ProgressionStatus status, const std::string& level01, const std::string& level02,
@@ -24,6 +29,7 @@ public:
 
 private:
     std::array<std::string, kDimensionCount> mDimensions;
+    bool mStarted = false;
 };
 
 } // namespace tavorin::ZQ
