@@ -2,6 +2,8 @@
 #include "core/kit/UIUtils.h"
 #include "core/kit/Utils.h"
 #include "core/kit/ZQLog.h"
+#include "engine/ui/Image.h"
+#include "platform/graphics/Bitmap.h"
 #include "support/TestEngine.h"
 
 #include <gmock/gmock.h>
@@ -74,6 +76,35 @@ TEST(KitHelpers, APositionCarriesOverToAnotherParent) {
     Node& to = scene().root().addChild("Parent", at::center(100, 50)).addChild("To", at::center(5, 5));
     to.setPosition(UIUtils::SwitchToRectTransform(from, to));
     EXPECT_EQ(to.worldPosition(), from.worldPosition());
+}
+
+TEST(KitHelpers, OpeningAStorePageIsReportedAndNeedsAName) {
+    TestEngine game;
+    std::vector<float> reports;
+    ZQAndroidUtils::AnalyticsHook() = [&](const std::string&, float value) { reports.push_back(value); };
+    ZQAndroidUtils::OpenGooglePlayAppDetail("");
+    ZQAndroidUtils::OpenGooglePlayAppDetail("org.example.other");
+    EXPECT_EQ(game.logged("packageName IsNullOrEmpty!"), 1);
+    EXPECT_THAT(game.system.openedUrls, testing::ElementsAre(testing::EndsWith("id=org.example.other")));
+    EXPECT_THAT(reports, testing::ElementsAre(1));
+}
+
+TEST(KitHelpers, APictureComesFromAFileAndTheCallbackRunsEvenWithoutOne) {
+    TestEngine game;
+    const auto file = game.dataFolder() / "new folder" / "picture.png";
+    const auto copy = game.dataFolder() / "copy.png";
+    Utils::CreateFile(file, platform::encodePng(platform::Bitmap(2, 2)));
+    Utils::CopyFile(file, copy);
+    EXPECT_THROW(Utils::CopyFile(file, copy), std::system_error);
+    Utils::DeleteFile(copy);
+
+    for (const auto& path : {file, copy}) {
+        Image& image = scene().root().addChild("Picture").add<Image>();
+        bool finished = false;
+        image.run(UIUtils::SetTexture(image, path.string(), [&finished] { finished = true; }));
+        EXPECT_TRUE(game.waitUntil([&finished] { return finished; }));
+        EXPECT_EQ(static_cast<bool>(image.sprite), path == file);
+    }
 }
 
 } // namespace

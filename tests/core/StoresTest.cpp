@@ -1,4 +1,5 @@
 #include "core/records/GameSaveData.h"
+#include "core/records/ZQPlayerPrefs.h"
 #include "core/stores/DataConfig.h"
 #include "core/stores/DataGDPRConfirm.h"
 #include "core/stores/DataInfinite.h"
@@ -188,6 +189,32 @@ TEST(Stores, PropsGiftsAndTheRewardBarStayWithinTheirRanges) {
     EXPECT_TRUE(bar.AddScoreIsBeyondFull(750));
     bar.UpdateGainScoreProcess(751);
     EXPECT_EQ(bar.GetGainScoreProcess(), 0);
+}
+
+TEST(Stores, TheKitSavesFlagsAndObjectsButNoBareList) {
+    using ZQ::ZQPlayerPrefs;
+    TestEngine game;
+    ZQPlayerPrefs::SaveInt("two", 2);
+    ZQPlayerPrefs::SaveJsonData("GDPRConfirm", GDPRConfirm{.firstShow = false});
+    ZQPlayerPrefs::SaveJsonData("list", std::vector{1, 2});
+    EXPECT_EQ(game.logged("Save name: list , ToJson error!"), 1);
+
+    game.restart();
+    EXPECT_FALSE(ZQPlayerPrefs::GetBool("two", true));
+    EXPECT_TRUE(ZQPlayerPrefs::GetBool("missing", true));
+    EXPECT_FALSE(GameSaveData::Instance().Exist("list"));
+    EXPECT_FALSE(DataGDPRConfirm::Instance().GetGDPRFirstShow());
+}
+
+TEST(Stores, TheLevelSnapshotIsSavedButBeginsAfreshAtEveryStart) {
+    TestEngine game;
+    DataUser::Instance().SetLevelModeData(7, 3, 120, 40, {{1, 0}, {}}, {{9, 0}, {}});
+    EXPECT_EQ(game.saved("LevelModeData"),
+              R"({"levelModePlayIsEmpty":false,"levelModeLevelId":7,"levelModeCurrentFloor":3,)"
+              R"("levelModeCurrentScore":120,"levelModeBallNum":40,"levelModeBrickTypeList":[[1,0],[]],)"
+              R"("levelModeBrickValueList":[[9,0],[]]})");
+    game.restart();
+    EXPECT_TRUE(DataUser::Instance().GetLevelModeData().levelModePlayIsEmpty);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "gameplay/board/RowGenerator.h"
 #include "gameplay/game/UIPropManage.h"
 #include "gameplay/pieces/NewBrick.h"
+#include "support/Analytics.h"
 #include "support/Play.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +124,12 @@ TEST(EndlessGame, TheDeadLineDropsTheRunAndAContinueSavesItAgain) {
     screen.GameContinue();
     EXPECT_EQ(savedRun().endlessModeBrickValueList.at(2).at(4), 0);
     EXPECT_EQ(savedRun().endlessModeBrickValueList.at(3).at(4), 99);
+    EXPECT_EQ(reported(game, "EndlessModeGameOver:1"), 1);
+    EXPECT_EQ(reported(game, "EndlessModeGameContinue:1"), 1);
+
+    screen.GameRetry();
+    EXPECT_EQ(reported(game, "EndlessModeGameRetry:0"), 1) << "no game over is stored any more";
+    EXPECT_EQ(reported(game, "progression"), 0);
 }
 
 TEST(EndlessGame, PropsAreOpenFromTheStartAndTheirWorkIsSaved) {

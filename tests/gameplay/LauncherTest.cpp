@@ -191,5 +191,16 @@ TEST(Launcher, ALongVolleyGoesToDoubleSpeedExceptUnderAPopUp) {
     EXPECT_EQ(gameTime().scale, 1);
 }
 
+TEST(Launcher, AGoldenLineShowsASecondBounceButEndsAtTheFloor) {
+    TestGame game(experienced());
+    UILine& line = *startLevel(game, levelOf({"9"})).mShooter->mLine;
+    const Node& third = *line.mLineLists.at(2);
+    line.Aim(10, true);
+    EXPECT_TRUE(third.active());
+    EXPECT_NEAR(third.worldPosition().x, field::kBallRadius - field::kHalfWidth, 0.1);
+    line.Aim(90, true);
+    EXPECT_FALSE(third.active());
+}
+
 } // namespace
 } // namespace tavorin::test

@@ -5,6 +5,7 @@
 #include "gameplay/board/LevelRules.h"
 #include "gameplay/pieces/Items.h"
 #include "gameplay/pieces/NewBrick.h"
+#include "support/Analytics.h"
 #include "support/Play.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,11 @@ DataLevel levelWithBottomRow(const std::string& row) {
 
 bool isWon(int levelId) {
     return DataProgressLevel::Instance().GetDataGameLevel(levelId).level_state == Define::isFinish;
+}
+
+/// How often analytics heard that the level with this number had a "Start", a "Complete" or a "Fail".
+int progressions(const TestGame& game, const std::string& status, int number) {
+    return reported(game, status + R"(","level01":")" + std::to_string(number));
 }
 
 TEST(LevelRules, StarsAndDoubledRows) {
@@ -161,6 +167,45 @@ TEST(LevelGame, TheFirstGameOpensTheGuideAndTheBackKeyPauses) {
     EXPECT_FALSE(game.control().uiGuide || game.control().uiPause);
     game.back();
     EXPECT_TRUE(game.control().uiPause);
+}
+
+TEST(LevelGame, ReportsEachTurnOfEventsUnderTheLevelsNumber) {
+    TestGame game(experienced());
+    DataLevel level = levelWithBottomRow("9 . 9");
+    level.level_id = 7;
+    UIGameLevel& screen = startLevel(game, level);
+    EXPECT_EQ(progressions(game, "Start", 8), 1);
+    playVolley(game);
+    playVolley(game);
+    EXPECT_EQ(progressions(game, "Fail", 8), 2) << "one for each brick on the line";
+    EXPECT_EQ(game.audio.count("hit_dead_line"), 1);
+
+    screen.GameContinue();
+    screen.topmost().Close(false);
+    EXPECT_EQ(reported(game, "LevelModeGameContinue:8"), 1);
+
+    game.control().SetCurrentGameLevel(levelOf({"1"}, 1, 100, 7));
+    screen.GameRetry();
+    EXPECT_EQ(reported(game, "LevelModeGameRetry:8"), 1);
+    EXPECT_EQ(progressions(game, "Start", 8), 2);
+    waitForTurn(game);
+    playVolley(game);
+    EXPECT_EQ(progressions(game, "Complete", 8), 1);
+}
+
+TEST(LevelGame, EachStarSoundsOnceInEveryGameAndTheBarStopsShortOfItsFrame) {
+    TestGame game(experienced());
+    UIGameLevel& screen = startLevel(game, levelOf({"99", "1 1 1 1 1 R1 1 1 1 1 1"}));
+    for (int games = 1; games <= 2; ++games) {
+        game.wait(1);
+        EXPECT_EQ(game.audio.count("get_star"), 3 * games - 2);
+        playVolley(game);
+        game.wait(1);
+        EXPECT_EQ(game.audio.count("get_star"), 3 * games);
+        EXPECT_EQ(screen.mScore->text(), "660");
+        EXPECT_FLOAT_EQ(screen.mStarProgressImage->size().x, 0.98F * screen.mStarProgressBar->size().x);
+        screen.GameRetry();
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
+#include "core/views/UIFlyText.h"
 #include "engine/physics/Body.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "gameplay/effects/Effects.h"
 #include "gameplay/effects/WidgetPool.h"
 #include "gameplay/pieces/Items.h"
 #include "gameplay/pieces/NewBall.h"
@@ -146,6 +148,20 @@ TEST(Pieces, ThePoolGrowsToTheMostInUseAndGetsEverythingBack) {
     playVolley(game);
     EXPECT_EQ(WidgetPool::Instance().balls.size(), 60U);
     EXPECT_EQ(WidgetPool::Instance().brickBreakEffects.size(), 11U);
+}
+
+TEST(Pieces, AChainShowsItsBeamsAndScoresAtItsSourceAndTheyGoAgain) {
+    TestGame game(experienced());
+    const Board& board = *startLevel(game, levelOf({"99", "X1 . . 5 . . ."})).mBoard;
+    NewBrick& cross = *board.GetBrick(0, 2);
+    const Vec2 source = cross.node().worldPosition();
+    cross.BrickHit();
+    EXPECT_EQ(game.find<UIEFRowLaser>()->node().worldPosition(), (Vec2{0, source.y}));
+    EXPECT_EQ(game.find<UIEFColumnLaser>()->node().worldPosition(), (Vec2{source.x, 0}));
+    EXPECT_EQ(game.find<UIFlyText>()->mText->text(), "+20");
+    EXPECT_EQ(game.find<UIFlyText>()->node().worldPosition(), source);
+    game.wait(1);
+    EXPECT_FALSE(game.find<ScreenEffect>() || game.find<UIFlyText>());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "gameplay/game/UIPropManage.h"
 #include "gameplay/pieces/NewBrick.h"
 #include "screens/prompts/UITipPayConfirm.h"
+#include "support/Analytics.h"
 #include "support/Play.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@ struct PropCase {
     int price;
     /// The sum of the two bricks after one use and a volley of one ball; without a prop it is 207.
     int sumAfter;
+    std::string event;
 };
 
 class EachProp : public testing::TestWithParam<PropCase> {
@@ -85,15 +87,17 @@ TEST_P(EachProp, IsBoughtWithCoins) {
     game.waitFor<UITipPayConfirm>().PayConfirm();
     game.settle();
     EXPECT_EQ(screen.mCoin->text(), std::to_string(120 - GetParam().price));
+    EXPECT_EQ(reported(game, GetParam().event + ":" + std::to_string(GetParam().openLevel + 1)), 1);
     EXPECT_EQ(sumAfterVolley(), GetParam().sumAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Props, EachProp,
-                         testing::Values(PropCase{Prop::CutValue, RewardType::CutValue, 15, 100, 104},
-                                         PropCase{Prop::CutRow, RewardType::CutRow, 30, 100, 198},
-                                         PropCase{Prop::AddBalls, RewardType::Addball, 20, 50, 157},
-                                         PropCase{Prop::DoubleLife, RewardType::DoubleLife, 35, 50, 206}),
-                         [](const auto& info) { return termsOf(info.param.prop).purchaseEvent + 3; });
+INSTANTIATE_TEST_SUITE_P(
+    Props, EachProp,
+    testing::Values(PropCase{Prop::CutValue, RewardType::CutValue, 15, 100, 104, "BuyBricksCutValue"},
+                    PropCase{Prop::CutRow, RewardType::CutRow, 30, 100, 198, "BuyBricksCutRow"},
+                    PropCase{Prop::AddBalls, RewardType::Addball, 20, 50, 157, "BuyExtraBalls"},
+                    PropCase{Prop::DoubleLife, RewardType::DoubleLife, 35, 50, 206, "BuyDoubleLifeBalls"}),
+    [](const auto& info) { return info.param.event.substr(3); });
 
 TEST(Props, BreakingTheLastRowWinsButNotOnceItHasReachedTheDeadLine) {
     std::vector<std::string> picture(11, ".");
