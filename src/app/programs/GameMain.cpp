@@ -3,6 +3,7 @@
 #include "app/GameScene.h"
 #include "engine/Engine.h"
 #include "engine/MainLoop.h"
+#include "engine/services/Resources.h"
 #include "platform/Desktop.h"
 
 #include <CLI/CLI.hpp>
@@ -12,6 +13,8 @@
 namespace {
 
 using namespace tavorin;
+
+constexpr int kIconSize = 128;
 
 struct Options {
     std::string dataFolder;
@@ -60,6 +63,8 @@ void play(const Options& options) {
     host.verbose = options.verbose;
 
     Engine engine(host);
+    if (const Sprite& icon = resources().sprite("Textures/app-icon"))
+        desktop.window.setIcon(icon.rasterize(kIconSize, kIconSize));
     fitToWindow(engine, desktop.window);
     buildGameScene(levelDatabase(options));
     runMainLoop(engine, desktop.window);

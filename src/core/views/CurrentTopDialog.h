@@ -9,6 +9,12 @@ namespace tavorin {
 class CurrentTopDialog final : public Singleton<CurrentTopDialog> {
 public:
     Ref<ZQ::ZQView> mCurrentTopDialog;
+
+private:
+    /// Logs each change, so that the log tells the player's way through the screens.
+    void onLateUpdate() override;
+
+    Ref<ZQ::ZQView> mLogged;
 };
 
 } // namespace tavorin
