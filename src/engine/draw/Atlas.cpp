@@ -9,7 +9,8 @@ namespace {
 
 using platform::Bitmap;
 
-constexpr int kFirstSize = 1024;
+/// Room for a whole session at 720x1280: drawing everything again after a reset takes more than a frame.
+constexpr int kFirstSize = 2048;
 constexpr int kShelfStep = 8;
 
 std::uint64_t keyOf(std::uint32_t id, int first, int second) {
