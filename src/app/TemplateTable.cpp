@@ -6,9 +6,12 @@
 #include "gameplay/pieces/Items.h"
 #include "gameplay/pieces/NewBall.h"
 #include "gameplay/pieces/NewBrick.h"
+#include "kit/consent/AgeGate.h"
+#include "kit/consent/ConsentDialog.h"
 #include "kit/dialogs/ZQAdBreak.h"
 #include "kit/dialogs/ZQCommonMsgDialog.h"
 #include "kit/dialogs/ZQQuitWindow.h"
+#include "kit/promotion/SelfAdDialogs.h"
 #include "screens/consent/UIGDPRConfirmDialog.h"
 #include "screens/debug/ShowFPS.h"
 #include "screens/debug/UIGameDebug.h"
@@ -118,6 +121,10 @@ void registerTemplates() {
     table.add(ZQ::buildCommonMsgDialog);
     table.add(ZQ::buildQuitWindow);
     table.add(ZQ::buildAdBreak);
+    table.add<ZQ::SelfAdInterstitial>("ZQAdsWindow", ZQ::buildSelfAdInterstitial);
+    table.add<ZQ::SelfAdQuitDialog>("ZQAdQuit", ZQ::buildSelfAdQuitDialog);
+    table.add(ZQ::buildKitConsent);
+    table.add(ZQ::buildAgeGate);
 }
 
 } // namespace tavorin

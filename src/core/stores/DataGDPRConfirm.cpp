@@ -3,19 +3,18 @@
 #include "core/records/GameSaveData.h"
 
 namespace tavorin {
-namespace {
 
-constexpr std::string_view kKey = "GDPRConfirm";
-
-} // namespace
-
-void DataGDPRConfirm::onWake() {
-    Store(GameSaveData::Instance().LoadOrSetAside<GDPRConfirm>(kKey).value_or(GDPRConfirm()));
+void DataGDPRConfirm::Init() {
+    Store(GameSaveData::Instance().LoadOrSetAside<GDPRConfirm>(GDPRConfirmName).value_or(GDPRConfirm()));
 }
 
 void DataGDPRConfirm::Store(GDPRConfirm record) {
     gdprConfirm = record;
-    GameSaveData::Instance().Save(kKey, gdprConfirm);
+    Save();
+}
+
+void DataGDPRConfirm::Save() const {
+    GameSaveData::Instance().Save(GDPRConfirmName, gdprConfirm);
 }
 
 } // namespace tavorin

@@ -1,4 +1,4 @@
-// The game's consent record. The service kit's consent store shares its key and its members.
+// The consent record, which the game and the service kit share.
 #pragma once
 
 #include "engine/scene/Singleton.h"
@@ -19,13 +19,19 @@ struct GDPRConfirm {
 
 class DataGDPRConfirm final : public Singleton<DataGDPRConfirm> {
 public:
+    static constexpr std::string_view GDPRConfirmName = "GDPRConfirm";
+
+    /// Reads the record, or makes one, and saves it.
+    void Init();
+    void Save() const;
+
     bool GetGDPRFirstShow() const { return gdprConfirm.firstShow; }
     bool GetGDPRAgreeState() const { return gdprConfirm.agree; }
     void SetGDPRFirstShow(bool firstShow) { Store({firstShow, gdprConfirm.agree}); }
     void SetGDPRAgreeState(bool agree) { Store({gdprConfirm.firstShow, agree}); }
 
 private:
-    void onWake() override;
+    void onWake() override { Init(); }
     void Store(GDPRConfirm record);
 
     GDPRConfirm gdprConfirm;

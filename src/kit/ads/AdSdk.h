@@ -69,6 +69,9 @@ public:
     // The maker's own campaigns (AdSdkCampaigns.cpp).
 
     bool IsShowSelfAd();
+    /// The next campaign for the gift icon, and for the quit prompt. Null when none is ready.
+    SelfAdCampaign* GetRecommendCampaign();
+    static SelfAdCampaign* GetQuitSelfAdCampaign();
     void ShowInterstitial(SelfAdCampaign& campaign, const std::string& tracking);
 
     /// The items exist.

@@ -1,8 +1,11 @@
 #include "core/levels/GridText.h"
 #include "kit/ads/AdSdk.h"
 #include "kit/config/AdConfig.h"
+#include "kit/promotion/SelfAd.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace tavorin::ZQ {
 
@@ -27,6 +30,21 @@ bool AdSdk::IsShowSelfAd() {
     if (checkShowSelfAdCallback)
         showSelfAd = checkShowSelfAdCallback();
     return showSelfAd;
+}
+
+SelfAdCampaign* AdSdk::GetRecommendCampaign() {
+    for (auto id = recommendAds.begin(); id != recommendAds.end(); ++id) {
+        SelfAdCampaign* campaign = nullptr;
+        if (SelfAd::Instance().TryGetAdCampaign(*id, isScreenPortrait(), campaign)) {
+            std::rotate(id, id + 1, recommendAds.end());
+            return campaign;
+        }
+    }
+    return nullptr;
+}
+
+SelfAdCampaign* AdSdk::GetQuitSelfAdCampaign() {
+    return SelfAd::Instance().GetInterstitial(isScreenPortrait());
 }
 
 void AdSdk::ShowInterstitial(SelfAdCampaign& campaign, const std::string& tracking) {

@@ -27,6 +27,10 @@ void AnalyticsManager::Init(Backends items) {
     for (const auto& backend : analyticsList)
         backend->Init();
     LoadCustomDimension();
+    bus().addListener<AdBase&, AdEvent>(MESSAGE_ADSDK_EVENT, *this,
+                                        handler(*this, &AnalyticsManager::OnAdEvent));
+    bus().addListener<AdSdkError>(MESSAGE_ADSDK_ERROR_EVENT, *this,
+                                  handler(*this, &AnalyticsManager::OnAdSdkErrorEvent));
     ZQAndroidUtils::AnalyticsHook() =
         guarded(*this, [this](const std::string& name, float value) { OnEvent(name, value); });
     mReady = true;
@@ -96,12 +100,6 @@ std::string AnalyticsManager::DictionaryToStr(const EventValues& values) {
     for (const auto& [key, value] : values)
         text += fmt::format("{}={},", key, value);
     return text;
-}
-
-void AnalyticsManager::OnAdRecommendEvent(const std::string& eventName, std::string packageName) {
-    std::erase(packageName, '.');
-    for (const auto& backend : analyticsList)
-        backend->OnRecommendEvent(eventName, packageName);
 }
 
 void AnalyticsManager::SetCustomDimension(std::size_t index, const std::string& tag, bool save) {

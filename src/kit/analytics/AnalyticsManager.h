@@ -2,11 +2,14 @@
 #pragma once
 
 #include "engine/scene/Singleton.h"
+#include "kit/ads/AdEvents.h"
 #include "kit/analytics/AnalyticsAbstract.h"
 
 #include <array>
 
 namespace tavorin::ZQ {
+
+class AdBase;
 
 /// The dimension values that outlive a run: each list holds distinct values in the order of first use.
 struct GaCustomDimension {
@@ -56,6 +59,9 @@ public:
     Backends GetAnalyticsItems(Mode mode) const;
     static std::string DictionaryToStr(const EventValues& values);
 
+    /// These three are in AnalyticsManagerAds.cpp.
+    void OnAdEvent(AdBase& ad, AdEvent adEvent);
+    void OnAdSdkErrorEvent(AdSdkError error);
     void OnAdRecommendEvent(const std::string& eventName, std::string packageName);
 
     /// A saved value is written at the next pause and set again at every later start.

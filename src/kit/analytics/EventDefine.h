@@ -1,6 +1,10 @@
 // The names of the kit's own analytics events.
 #pragma once
 
+#include "kit/ads/AdEvents.h"
+
+#include <string>
+
 namespace tavorin::ZQ {
 
 struct EventDefine {
@@ -49,6 +53,9 @@ struct EventDefine {
     static constexpr const char* SdkError_Remoteconfig_Fetch = "Remoteconfig_Fetch";
     static constexpr const char* SdkError_ShowInti_Nofill = "ShowInti_Nofill";
     static constexpr const char* SdkError_ShowRewardVideo_Nofill = "ShowRewardVideo_Nofill";
+
+    /// Empty for an error that is not reported.
+    static std::string SdkErrorEventKey(AdSdkError error);
 };
 
 } // namespace tavorin::ZQ

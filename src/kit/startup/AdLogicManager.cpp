@@ -12,6 +12,7 @@
 #include "kit/config/CorvaneRemoteConfig.h"
 #include "kit/config/DefaultConfig.h"
 #include "kit/dialogs/ZQAdBreak.h"
+#include "kit/promotion/SelfAdWrapper.h"
 #include "kit/startup/ZQSdkSettings.h"
 #include "platform/Host.h"
 
@@ -33,7 +34,7 @@ struct Provider {
 constexpr Provider kProviders[]{
     {"admob", make<AdAdmob>},   {"admob2", make<AdAdmob2>}, {"admob3", make<AdAdmob3>},
     {"admobm", make<AdAdmobM>}, {"u3d", make<AdCorvane>},   {"fb", make<AdFacebook>},
-    {"fb2", make<AdFacebook2>}, {"fb3", make<AdFacebook3>},
+    {"fb2", make<AdFacebook2>}, {"fb3", make<AdFacebook3>}, {"own", make<SelfAdWrapper>},
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 
 namespace tavorin::ZQ {
 
+class SelfAdQuitDialog;
 class ZQFloatDialog;
 class ZQQuitWindow;
 struct ZQSdkSettings;
@@ -37,6 +38,8 @@ public:
     void ShowQuit();
     /// Only when the configuration asks for it.
     void ShowUpgradeDialog(Node* canvas = nullptr) const;
+    /// Only until it has been shown once.
+    void ShowGDPRDialog(Node* canvas = nullptr) const;
     /// Closes every pop-up of the kit on the ad canvas. False when there is none.
     bool CloseSelfAdDialog();
 
@@ -51,6 +54,7 @@ private:
     Ref<Node> canvasGo;
     bool inited = false;
     Ref<ZQQuitWindow> uiQuit;
+    Ref<SelfAdQuitDialog> uiQuitDialog;
     NotificationSettingCallback notificationSettingCallback;
     /// Null when they could not be loaded.
     const ZQSdkSettings* settings = nullptr;

@@ -1,8 +1,10 @@
 #include "kit/ads/AdSdk.h"
 #include "kit/config/AdConfig.h"
 #include "kit/config/AdUtils.h"
+#include "kit/consent/ConsentDialog.h"
 #include "kit/dialogs/ZQCommonMsgDialog.h"
 #include "kit/dialogs/ZQQuitWindow.h"
+#include "kit/promotion/SelfAdDialogs.h"
 #include "kit/startup/AdLogicManager.h"
 
 namespace tavorin::ZQ {
@@ -37,7 +39,7 @@ bool AdLogicManager::CloseSelfAdDialog() {
 }
 
 bool AdLogicManager::IsQuitDialogActive() const {
-    return isOpen(uiQuit);
+    return isOpen(uiQuit) || isOpen(uiQuitDialog);
 }
 
 void AdLogicManager::ShowQuit() {
@@ -46,6 +48,15 @@ void AdLogicManager::ShowQuit() {
     if (IsQuitDialogActive()) {
         if (uiQuit)
             uiQuit->Close(true);
+        if (uiQuitDialog)
+            uiQuitDialog->Close(true);
+        return;
+    }
+    if (SelfAdCampaign* campaign = AdSdk::GetQuitSelfAdCampaign();
+        campaign && AdSdk::Instance().IsShowSelfAd()) {
+        uiQuitDialog = ZQFloatDialog::Create<SelfAdQuitDialog>(*canvasGo, "ZQAdQuit");
+        uiQuitDialog->SetAd(*campaign);
+        uiQuitDialog->ShowQuitDialog();
         return;
     }
     uiQuit = ZQFloatDialog::Create<ZQQuitWindow>(*canvasGo, "ZQQuitWindow");
@@ -63,6 +74,12 @@ void AdLogicManager::ShowUpgradeDialog(Node* canvas) const {
     else if (force == AdConfig::kOfferUpgrade)
         ZQCommonMsgDialog::Show(kUpgradeTitle, kUpgradeText, openStore, nullptr,
                                 canvas ? *canvas : *canvasGo);
+}
+
+void AdLogicManager::ShowGDPRDialog(Node* canvas) const {
+    if (DataGDPRConfirm::Instance().GetGDPRFirstShow())
+        ZQFloatDialog::Create<UIGDPRConfirmDialog>(canvas ? *canvas : *canvasGo, "UIGDPRConfirmDialog")
+            .Show(true);
 }
 
 } // namespace tavorin::ZQ

@@ -1,27 +1,12 @@
-// The game's own consent pop-up: a text to read, then agree or disagree. Nothing opens it yet.
+// The game's own consent pop-up, which eases in and out as its other dialogs do. Nothing opens it yet.
 #pragma once
 
 #include "core/views/UIFloatDialog.h"
+#include "kit/consent/ConsentDialog.h"
 
 namespace tavorin {
 
-class ScrollView;
-
-class UIGDPRConfirmDialog final : public UIFloatDialog {
-public:
-    void AfterShow() override;
-    void ClickDisagree() { Answer(false); }
-    void ClickAgree() { Answer(true); }
-
-    Ref<ScrollView> mScrollRect;
-    Ref<Button> mDisagreeBtn;
-    Ref<Button> mAgreeBtn;
-
-private:
-    void onWake() override;
-    void onUpdate() override {}
-    void Answer(bool agree);
-};
+class UIGDPRConfirmDialog final : public ConsentDialog<UIFloatDialog> {};
 
 void buildGameConsent(UIGDPRConfirmDialog& dialog);
 

@@ -91,6 +91,7 @@ void UILevel::BeforeShow() {
     mAchievementBar->fillAmount = static_cast<float>(mCurrentLevelIndex) / AllLevelCount;
     mScrollController->refresh();
     MoveToCurrentLevel();
+    uiGiftIcon->ShowAdIcon();
 }
 
 void UILevel::AfterShow() {

@@ -4,6 +4,7 @@
 #include "core/levels/DataLevel.h"
 #include "core/stores/DataGameLevel.h"
 #include "core/views/UIDialog.h"
+#include "kit/promotion/UIGiftIcon.h"
 
 namespace tavorin {
 
@@ -53,6 +54,7 @@ public:
     Ref<GridView> mScrollController;
     /// The hint that a quest can be claimed.
     Ref<Node> mTipGetGift;
+    Ref<ZQ::UIGiftIcon> uiGiftIcon;
 
     /// A replay of stars and the next level's tip are still to come.
     bool tipToJumpToGame = false;

@@ -28,7 +28,8 @@ void buildHeader(UILevel& screen, Node& column) {
     screen.mAchievement = theme::label(column, "", {30, theme::kMuted}, at::top(0, 56, {300, 44}));
     theme::iconButton(column, "gear", handler(screen, &UILevel::ShowOption), at::topLeft(76, 152, {88, 84}));
     screen.mDebugBtn = theme::iconButton(column, "bug", handler(screen, &UILevel::ShowDebug),
-                                         at::topLeft(184, 152, {88, 84}));
+                                         at::topLeft(256, 152, {80, 84}));
+    screen.uiGiftIcon = ZQ::giftIcon(column, at::topLeft(168, 154, {84, 84}));
     screen.mStar = theme::starCounter(column, at::topRight(335, 155, {170, theme::kCounterSize.y}));
     screen.mCoin = theme::coinCounter(column, at::topRight(125, 155, theme::kCounterSize),
                                       handler(screen, &UILevel::AddStars));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/views/UIFloatDialog.h"
+#include "kit/promotion/UIGiftIcon.h"
 
 namespace tavorin {
 
@@ -9,6 +10,7 @@ class Toggle;
 
 class MenuDialog : public UIFloatDialog {
 public:
+    void AfterShow() override { uiGiftIcon->ShowAdIcon(); }
     virtual void ClickToggleSound(bool isOn);
     void ClickToggleMusic(bool isOn);
     void ShowToolsGuide();
@@ -16,6 +18,7 @@ public:
 
     /// May be empty.
     Ref<Toggle> ToggleSound;
+    Ref<ZQ::UIGiftIcon> uiGiftIcon;
 
 protected:
     void onStart() override;

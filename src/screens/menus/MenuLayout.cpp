@@ -32,6 +32,7 @@ void buildPause(UIPause& dialog) {
     entry(pair, "retry", "Retry", kHalfButton, handler(dialog, &UIPause::Retry));
     dialog.mQuitBtn = entry(card, "close", "End this run", kWholeButton, handler(dialog, &UIPause::Quit));
     soundAndGuides(dialog, card);
+    dialog.uiGiftIcon = ZQ::cornerGiftIcon(card);
 }
 
 void buildOption(UIOption& dialog) {
@@ -40,6 +41,7 @@ void buildOption(UIOption& dialog) {
     soundAndGuides(dialog, card);
     dialog.mContactBtn = entry(card, "mail", "Contact us", kWholeButton, handler(dialog, &UIOption::Contact));
     dialog.mSocialBtn = entry(card, "heart", "Follow us", kWholeButton, handler(dialog, &UIOption::FbLikeUs));
+    dialog.uiGiftIcon = ZQ::cornerGiftIcon(card);
 }
 
 } // namespace tavorin

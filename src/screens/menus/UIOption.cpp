@@ -46,6 +46,7 @@ void UIOption::onWake() {
 }
 
 void UIOption::AfterShow() {
+    MenuDialog::AfterShow();
     GameDebugTools::Instance().StartSetPW();
 }
 

@@ -34,6 +34,7 @@ void buildLevelLose(UILevelLose& dialog) {
     dialog.stars = theme::starCrest(card, at::size(theme::kContentWidth, 120), 96);
     dialog.mCurrentScore = theme::label(card, "", theme::kHero.colored(theme::kInk), kScore);
     buildWaysOut(dialog, card);
+    dialog.uiGiftIcon = ZQ::cornerGiftIcon(card);
 }
 
 void buildEndlessLose(UIEndlessLose& dialog) {

@@ -20,6 +20,7 @@ void UILevelLose::BeforeShow() {
 
 void UILevelLose::AfterShow() {
     LoseDialog::AfterShow();
+    uiGiftIcon->ShowAdIcon();
 }
 
 GameScreen& UILevelLose::Game() const {

@@ -1,6 +1,7 @@
 // Ends a lost level: its number, the score and the stars reached.
 #pragma once
 
+#include "kit/promotion/UIGiftIcon.h"
 #include "screens/results/LoseDialog.h"
 
 namespace tavorin {
@@ -16,6 +17,7 @@ public:
     Ref<Text> mLevelIdText;
     Ref<Text> mCurrentScore;
     std::vector<Ref<Node>> stars;
+    Ref<ZQ::UIGiftIcon> uiGiftIcon;
 
 private:
     GameScreen& Game() const override;

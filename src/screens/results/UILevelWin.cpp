@@ -114,6 +114,7 @@ void UILevelWin::AfterShow() {
     ZQ::AnalyticsManager::Instance().OnEvent("GameWinScore", static_cast<float>(score));
     ZQ::AnalyticsManager::Instance().OnEvent("GameWinStar",
                                              static_cast<float>(game().mBoard->GetLevelStar()));
+    uiGiftIcon->ShowAdIcon();
 }
 
 // A star for each whole third of the target. Unlike the stars that are saved, that may be none.

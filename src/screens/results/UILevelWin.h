@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/views/UIFloatDialog.h"
+#include "kit/promotion/UIGiftIcon.h"
 #include "screens/results/Milestone.h"
 
 namespace tavorin {
@@ -40,6 +41,7 @@ public:
     /// The gifts' pictures, by type.
     std::vector<Ref<Node>> mHalfRewardGameObject, mFullRewardGameObject;
     Ref<Image> mOpenSkinImgs;
+    Ref<ZQ::UIGiftIcon> uiGiftIcon;
 
 private:
     void onUpdate() override {}

@@ -108,6 +108,7 @@ void buildLevelWin(UILevelWin& dialog) {
     dialog.mLevelScoreText = theme::label(card, "", theme::kHero, at::size(theme::kContentWidth, 110));
     buildMilestones(dialog, card);
     buildButtons(dialog, card);
+    dialog.uiGiftIcon = ZQ::cornerGiftIcon(card);
 }
 
 } // namespace tavorin
