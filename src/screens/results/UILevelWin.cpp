@@ -111,10 +111,10 @@ void UILevelWin::AfterShow() {
     run(RunScoreProgress(score));
     if (ZQ::RateController::Instance().IsShowRate())
         control().ShowRate();
+    uiGiftIcon->ShowAdIcon();
     ZQ::AnalyticsManager::Instance().OnEvent("GameWinScore", static_cast<float>(score));
     ZQ::AnalyticsManager::Instance().OnEvent("GameWinStar",
                                              static_cast<float>(game().mBoard->GetLevelStar()));
-    uiGiftIcon->ShowAdIcon();
 }
 
 // A star for each whole third of the target. Unlike the stars that are saved, that may be none.
