@@ -5,6 +5,7 @@
 #include "engine/motion/GameTime.h"
 #include "platform/graphics/Window.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -17,6 +18,10 @@ using std::chrono::steady_clock;
 
 /// After drawing, the sleep ends a little early, so that the screen's refresh sets the pace where it can.
 constexpr double kDrawnFrameShare = 0.9;
+/// After this many frames without a change the loop dozes between frames, unless input wakes it. A doze is
+/// too short to count as a stall, so the game's clock loses nothing.
+constexpr int kFramesBeforeDozing = 6;
+constexpr std::chrono::milliseconds kDoze{33};
 
 } // namespace
 
@@ -28,6 +33,7 @@ void fitToWindow(Engine& engine, const platform::Window& window) {
 void runMainLoop(Engine& engine, platform::Window& window) {
     Renderer renderer(window);
     auto frameStart = steady_clock::now();
+    int stillFrames = 0;
     for (;;) {
         while (const auto event = window.poll()) {
             if (event->kind == Kind::Quit)
@@ -43,8 +49,11 @@ void runMainLoop(Engine& engine, platform::Window& window) {
 
         const auto previous = std::exchange(frameStart, steady_clock::now());
         engine.frame(Seconds(frameStart - previous).count());
-        const double share = renderer.present() ? kDrawnFrameShare : 1;
+        stillFrames = renderer.present() ? 0 : std::min(stillFrames + 1, kFramesBeforeDozing);
+        const double share = stillFrames == 0 ? kDrawnFrameShare : 1;
         std::this_thread::sleep_until(frameStart + Seconds(share / gameTime().targetFrameRate));
+        if (stillFrames == kFramesBeforeDozing)
+            window.waitForEvent(kDoze);
     }
 }
 

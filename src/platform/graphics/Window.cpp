@@ -160,6 +160,10 @@ void Window::waitForEvent() {
     SDL_WaitEvent(nullptr);
 }
 
+void Window::waitForEvent(std::chrono::milliseconds atMost) {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(atMost.count()));
+}
+
 void Window::resetTexture(int size) {
     mHandles->texture.reset();
     mHandles->texture.reset(SDL_CreateTexture(mHandles->renderer.get(), SDL_PIXELFORMAT_RGBA32,

@@ -5,6 +5,7 @@
 #include "platform/system/InputEvent.h"
 #include "platform/system/System.h"
 
+#include <chrono>
 #include <memory>
 
 namespace tavorin::platform {
@@ -34,6 +35,7 @@ public:
     std::optional<InputEvent> poll();
     /// Sleeps until an event is ready to be polled.
     void waitForEvent();
+    void waitForEvent(std::chrono::milliseconds atMost);
 
     void resetTexture(int size) override;
     void upload(int x, int y, const Bitmap& bitmap) override;
