@@ -21,7 +21,7 @@ TEST(Analytics, TheRunningGameReportsLevelsAdsAndAdErrors) {
     TestGame game(experienced());
     AdSdk::Instance().ShowRewardedVideo([] {});
     watchVideo(game);
-    makeVideosUnavailable();
+    AdSdk::Instance().SetAdItemActive("admob", false);
     AdSdk::Instance().ShowRewardedVideo([] {});
     startLevel(game, levelOf({"1"}));
     playVolley(game);

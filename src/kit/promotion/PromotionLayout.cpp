@@ -18,10 +18,10 @@ UIButton& poster(SelfAdDialog& dialog, std::string_view title, float width) {
     dialog.boxRectTrans = dialog.node().addChild("Box", at::fill(0, SelfAdWrapper::BANNER_HEIGHT, 0, 0));
     card.setParent(*dialog.boxRectTrans);
     dialog.uiCloseBtn = theme::cornerCross(card, nullptr);
-    adMark(theme::unarranged(card.addChild("Mark", at::topLeft(60, 68))), at::size(60, 36));
 
     Node& frame = theme::panel(card, theme::kNight, 0, at::size(width, width * 1.5F)).node();
     dialog.uiAdImage = frame.addChild("Picture", at::fill()).add<Image>();
+    adMark(frame, at::topLeft(44, 32, {60, 36}));
     return theme::tappable(frame, nullptr);
 }
 
