@@ -70,6 +70,7 @@ TEST(Stores, RecordsMatchMembersByNameAndRejectWrongTypesAndRanges) {
     for (const char* text :
          {R"({"coins":"5"})", R"({"coins":2147483648})", R"({"coins":1.5})", R"({"coins":1e999})"})
         EXPECT_THROW(parseRecord<UserData>(text), RecordError) << text;
+    EXPECT_THROW(parseRecord<std::vector<float>>("[0.5,1e69]"), RecordError);
     EXPECT_EQ(recordText(parseRecord<IntGrid>("[[1, -2], []]")), "[[1,-2],[]]");
 }
 

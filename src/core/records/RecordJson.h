@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -74,7 +76,8 @@ void fromJson(const Json& json, T& value) {
                "an integer in range");
         value = json.get<T>();
     } else if constexpr (std::is_floating_point_v<T>) {
-        expect(json.is_number(), "a number");
+        expect(json.is_number() && std::abs(json.get<double>()) <= std::numeric_limits<T>::max(),
+               "a number in range");
         value = json.get<T>();
     } else if constexpr (std::same_as<T, std::string>) {
         expect(json.is_string() || json.is_null(), "a text");
