@@ -17,18 +17,34 @@
 #include "screens/quests/UIQuest.h"
 #include "screens/skins/UISkin.h"
 
+#include <fmt/core.h>
+
 namespace tavorin {
 namespace {
+
+/// Progress is kept by a level's place in the list, so a gap would credit wins to the wrong levels.
+void checkNumbering(platform::Database& database) {
+    std::int64_t next = 0;
+    database.query("SELECT * FROM DataLevel ORDER BY level_id", {}, [&next](const platform::SqlRow& row) {
+        if (const std::int64_t id = row.integer("level_id"); id != next++)
+            throw std::runtime_error(fmt::format("it has level_id {} where {} should be", id, next - 1));
+    });
+    if (next == 0)
+        throw std::runtime_error("it has no levels");
+}
 
 std::shared_ptr<platform::Database> openLevels(const std::filesystem::path& file) {
     try {
         auto database = std::make_shared<platform::Database>(file, platform::Database::Access::Read);
         // Reading every row now turns damage into one clear line instead of a failure in mid-game.
-        database->execute("SELECT * FROM DataLevel");
+        checkNumbering(*database);
         database->execute("SELECT * FROM DataLevelAchievement");
         return database;
     } catch (const platform::DatabaseError& error) {
         throw std::runtime_error(std::string("cannot use the level database ") + error.what());
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(
+            fmt::format("cannot use the level database {}: {}", file.string(), error.what()));
     }
 }
 

@@ -2,12 +2,26 @@
 
 #include <fmt/core.h>
 
+#include <csignal>
 #include <random>
 
 namespace tavorin::platform {
+namespace {
+
+Preferences openPreferences(const std::filesystem::path& dataFolder) {
+    // A write past the limit on file size then fails like one to a full disk, instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+    try {
+        return Preferences(dataFolder / "prefs.db");
+    } catch (const DatabaseError& error) {
+        throw std::runtime_error(std::string("cannot use the data folder: ") + error.what());
+    }
+}
+
+} // namespace
 
 Desktop::Desktop(const std::filesystem::path& dataFolder, const WindowOptions& options)
-    : lock(dataFolder), preferences(dataFolder / "prefs.db"), window(options) {
+    : lock(dataFolder), window(options), preferences(openPreferences(dataFolder)) {
     if (const auto& damaged = preferences.movedAside())
         fmt::print(stderr, "tavorin: the saved state was damaged and has been moved to {}\n",
                    damaged->string());

@@ -15,8 +15,9 @@ struct Desktop {
     Desktop(const std::filesystem::path& dataFolder, const WindowOptions& options);
 
     FolderLock lock;
-    Preferences preferences;
+    /// Before the preferences, so that a start that fails for want of a window leaves the saves alone.
     Window window;
+    Preferences preferences;
     std::unique_ptr<AudioOut> audio = openAudio();
     SystemClock clock;
 

@@ -29,7 +29,7 @@ void declare(CLI::App& app, Options& options) {
     app.add_option("--data-dir", options.dataFolder, "Where saves live (default: the XDG data folder)")
         ->type_name("DIR");
     app.add_option("--assets", options.assetFolder, "Looked in before the shipped assets and levels.db")
-        ->type_name("DIR")
+        ->option_text("DIR")
         ->check(CLI::ExistingDirectory);
     app.add_option("--size", options.size, "The window's size (default: fits the screen)")
         ->option_text("WxH")

@@ -9,6 +9,8 @@ constexpr int kLevelsPerPack = 100;
 constexpr int kPackCount = 10;
 constexpr int kLevelCount = kLevelsPerPack * kPackCount;
 constexpr int kMostStars = 3;
+/// Far past what any level needs, and small enough that a damaged count cannot exhaust the memory.
+constexpr int kMostLevelBalls = 20000;
 
 struct DataLevel {
     /// Players see one more.

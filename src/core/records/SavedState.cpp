@@ -29,4 +29,11 @@ std::string unreadableRecordLine(std::string_view key, std::string_view reason) 
     return "cannot read the saved record " + std::string(key) + ": " + std::string(reason);
 }
 
+void mendNegativeCount(std::string_view key, int& count) {
+    if (count >= 0)
+        return;
+    setAsideDamaged(key, unreadableRecordLine(key, "a count is negative"));
+    count = 0;
+}
+
 } // namespace tavorin

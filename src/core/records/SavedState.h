@@ -20,4 +20,7 @@ void setAsideDamaged(std::string_view key, const std::string& logLine);
 
 std::string unreadableRecordLine(std::string_view key, std::string_view reason);
 
+/// A count of things owned that was saved as negative becomes 0, and its record's text is set aside.
+void mendNegativeCount(std::string_view key, int& count);
+
 } // namespace tavorin

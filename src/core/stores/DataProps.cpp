@@ -14,6 +14,8 @@ constexpr std::string_view kKey = "PropLevelBallData";
 void DataProps::onWake() {
     propLevelData =
         GameSaveData::Instance().LoadOrSetAside<PropLevelBallData>(kKey).value_or(PropLevelBallData());
+    auto mend = [](const char*, int& count) { mendNegativeCount(kKey, count); };
+    propLevelData.describe(mend);
     Save();
 }
 

@@ -33,8 +33,10 @@ constexpr std::array<DataQuestItem, 15> kQuests{{
 void DataQuest::onWake() {
     dataQuestList = GameSaveData::Instance().LoadWhole(kKey, std::vector(kQuests.begin(), kQuests.end()));
     // A claim goes by the id, so a damaged one could be claimed for ever.
-    for (int id = 0; DataQuestItem & quest : dataQuestList)
+    for (int id = 0; DataQuestItem & quest : dataQuestList) {
         quest.mId = id++;
+        mendNegativeCount(kKey, quest.mRewardValue);
+    }
     Save();
 }
 

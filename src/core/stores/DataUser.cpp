@@ -32,6 +32,7 @@ bool isResumable(const EndlessModeData& run) {
 
 void DataUser::onWake() {
     userData = GameSaveData::Instance().LoadOrSetAside<UserData>(kUserKey).value_or(UserData());
+    mendNegativeCount(kUserKey, userData.coins);
     SaveUserData();
     ClearLevelModeData();
     LoadEndlessModeData();

@@ -160,7 +160,7 @@ void UIControl::SetCurrentGameLevel(const DataLevel& dataLevel) {
 bool UIControl::SetNextGameLevel() {
     const std::vector<DataLevel> levels = DataLevelManager::Instance().GetAllLevelData();
     const auto next = static_cast<std::size_t>(LevelNumber());
-    if (next >= levels.size())
+    if (next >= std::min<std::size_t>(levels.size(), kLevelCount))
         return false;
     SetCurrentGameLevel(levels[next]);
     return true;

@@ -44,6 +44,8 @@ std::optional<LevelGrids> readCurrentLevel() {
                          reader.SplitStrAndChangeToListString(control().mGameLevelColorHex)};
         if (grids.types.empty())
             throw FormatError("it has no rows");
+        if (const int balls = control().mGameLevelBallCount; balls < 1 || balls > kMostLevelBalls)
+            throw FormatError("it has " + std::to_string(balls) + " balls");
         return grids;
     } catch (const FormatError& error) {
         Log::error("cannot start level " + levelNumberText() + ": " + error.what());

@@ -1,5 +1,7 @@
 #include "platform/audio/AudioOut.h"
 
+#include "platform/system/Terminal.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -68,6 +70,7 @@ private:
 } // namespace
 
 std::unique_ptr<AudioOut> openAudio() {
+    const MutedStderr muted;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples, nullptr, 0) == 0)
             return std::make_unique<Mixer>();

@@ -1,6 +1,7 @@
 #include "platform/graphics/Window.h"
 
 #include "platform/graphics/Surface.h"
+#include "platform/system/Terminal.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -30,6 +31,7 @@ struct Video {
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        const MutedStderr muted;
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             fail("cannot open a window");
     }

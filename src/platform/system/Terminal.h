@@ -5,4 +5,17 @@ namespace tavorin::platform {
 
 bool stderrIsTerminal();
 
+/// Discards what is written to stderr while it lives. The system's sound and display libraries print there
+/// when they probe for a device that is missing.
+class MutedStderr {
+public:
+    MutedStderr();
+    ~MutedStderr();
+    MutedStderr(const MutedStderr&) = delete;
+    MutedStderr& operator=(const MutedStderr&) = delete;
+
+private:
+    int mOriginal;
+};
+
 } // namespace tavorin::platform

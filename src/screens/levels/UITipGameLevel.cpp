@@ -1,5 +1,6 @@
 #include "screens/levels/UITipGameLevel.h"
 
+#include "engine/services/Log.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "gameplay/control/UIControl.h"
@@ -10,7 +11,11 @@ namespace tavorin {
 
 void UITipGameLevel::SetData(int levelId, int levelrank, const std::string& brickType, int color,
                              const std::string& brickColor) {
-    mAllBrickType = SplitStrAndChangeToListInt(brickType);
+    try {
+        mAllBrickType = SplitStrAndChangeToListInt(brickType);
+    } catch (const FormatError& error) {
+        Log::error("cannot preview level " + std::to_string(levelId + 1) + ": " + error.what());
+    }
     mColorful = color;
     mAllBrickColor = SplitStrAndChangeToListString(brickColor);
     mlevelId->setText("Stage  " + std::to_string(levelId + 1));

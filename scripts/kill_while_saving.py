@@ -1,0 +1,160 @@
+#!/usr/bin/env python3
+"""Kills the real program at random moments while it saves, and checks every restart. Needs strace.
+
+strace delivers SIGKILL at a randomly chosen write to the save file, so every kill lands inside a save or a
+checkpoint, and its trace tells how many saves had finished. Each save gives the row it writes a new, higher
+rowid, so the file shows how many of them it has kept.
+"""
+
+import argparse
+import contextlib
+import json
+import os
+import random
+import re
+import shutil
+import signal
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+ENVIRONMENT = os.environ | {
+    "SDL_VIDEODRIVER": "offscreen",
+    "SDL_RENDER_DRIVER": "software",
+    "SDL_FRAMEBUFFER_ACCELERATION": "0",
+    "SDL_AUDIODRIVER": "dummy",
+}
+IDLE_SECONDS = 0.4
+PLAYER = {
+    "UserData": {"coins": 4321},
+    "PropLevelBallData": {"cutValue": 1, "cutRow": 2, "addBall": 3, "doubleLife": 4},
+    "EndlessModeData": {"endlessModeCheckPoint": 7, "endlessModeBestScore": 88},
+    "DataGameLevelsName": [{"level_state": 2, "level_star": 3, "level_score": 900}] * 60,
+    "DataThemeName": [1, 2, 1],
+}
+# In SQLite's log, a frame header whose second word is not zero ends a transaction with the page after it.
+FINISHED_SAVE = re.compile(r'"(?:\\x..){4}(?!(?:\\x00){4})[^"]*"\.*, 24, \d+\) += 24\n.*pwrite64.* = \d+\n')
+
+
+class Failure(Exception):
+    pass
+
+
+def expect(holds, message):
+    if not holds:
+        raise Failure(message)
+
+
+def contains(saved, wanted):
+    if isinstance(wanted, dict):
+        return all(contains(saved[name], value) for name, value in wanted.items())
+    if isinstance(wanted, list):
+        return len(saved) >= len(wanted) and all(map(contains, saved, wanted))
+    return saved == wanted
+
+
+def quit_when_idle(game, trace):
+    """Closes the game once it has saved and then stopped writing, unless it ends first."""
+    seen = ""
+    while True:
+        with contextlib.suppress(subprocess.TimeoutExpired):
+            game.wait(IDLE_SECONDS)
+            return
+        writes = trace.read_text()
+        if writes == seen and FINISHED_SAVE.search(writes):
+            with contextlib.suppress(ProcessLookupError):
+                os.kill(int(writes.split()[0]), signal.SIGTERM)
+            return
+        seen = writes
+
+
+class Player:
+    """One data folder, which lives through many kills."""
+
+    def __init__(self, program, folder):
+        self.folder = folder
+        self.command = [program, "--size", "180x320", "--data-dir", folder]
+        # Today's login is counted already, so that its reward leaves the coins alone.
+        login = {"SevenDaysLogin": {"currentLoginDate": time.localtime().tm_mday, "continuousLoginDays": 1}}
+        with contextlib.closing(sqlite3.connect(folder / "prefs.db")) as file, file:
+            file.execute("CREATE TABLE prefs (key TEXT PRIMARY KEY, value)")
+            file.executemany("INSERT INTO prefs VALUES (?, ?)",
+                             [(key, json.dumps(record)) for key, record in (PLAYER | login).items()])
+
+    def inspect(self):
+        """Checks the saves and returns the newest rowid. It reads a copy, to leave recovery to the game."""
+        with tempfile.TemporaryDirectory() as copy:
+            for path in self.folder.glob("prefs.db*"):
+                expect("damaged" not in path.name, "the save file was moved aside")
+                shutil.copy(path, copy)
+            with contextlib.closing(sqlite3.connect(Path(copy) / "prefs.db")) as file:
+                expect(file.execute("PRAGMA integrity_check").fetchone() == ("ok",), "the file is corrupt")
+                records = dict(file.execute("SELECT key, value FROM prefs"))
+                expect(not any(key.endswith(".damaged") for key in records), "a record was set aside")
+                for key, wanted in PLAYER.items():
+                    expect(contains(json.loads(records[key]), wanted), f"{key} has changed")
+                return file.execute("SELECT max(rowid) FROM prefs").fetchone()[0]
+
+    def play(self, kill_at=None):
+        """Returns the trace of the program's writes."""
+        trace = self.folder / "trace"
+        kill = ["-e", f"inject=pwrite64:signal=KILL:when={kill_at}"] if kill_at else []
+        before = self.inspect()
+        trace.write_text("")
+        strace = ["strace", "-f", "-qq", "-xx", "-s8", "-o", trace, "-e", "trace=pwrite64", *kill]
+        with subprocess.Popen(strace + self.command, env=ENVIRONMENT, stderr=subprocess.PIPE, text=True) as game:
+            quit_when_idle(game, trace)
+            errors = game.stderr.read()
+        writes = trace.read_text()
+        expect(game.returncode == 0 or "killed by SIGKILL" in writes,
+               f"the game ended with {game.returncode}: {errors}")
+        expect("tavorin:" not in errors, errors)
+        finished = len(FINISHED_SAVE.findall(writes))
+        kept = self.inspect() - before
+        expect(kept >= finished, f"{finished} saves had finished, but only {kept} were kept")
+        return writes
+
+
+def survive(program, kills, seed):
+    """Returns how many saves had finished before the kills."""
+    chance = random.Random(seed)
+    finished = 0
+    with tempfile.TemporaryDirectory() as folder:
+        player = Player(program, Path(folder))
+        player.play()
+        while kills:
+            # This undisturbed run is also the restart after the last kill.
+            count = player.play().count("pwrite64(")
+            writes = player.play(kill_at=chance.randint(1, max(count, 1)))
+            if "killed by SIGKILL" in writes:
+                kills -= 1
+                finished += len(FINISHED_SAVE.findall(writes))
+        player.play()
+    return finished
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program", type=Path, default=Path(__file__).parent.parent / "build/tavorin")
+    parser.add_argument("--kills", type=int, default=200)
+    parser.add_argument("--jobs", type=int, default=4, help="data folders that are played side by side")
+    parser.add_argument("--seed", type=int, default=random.randrange(10**6))
+    options = parser.parse_args()
+
+    def job(index):
+        return survive(options.program, len(range(index, options.kills, options.jobs)), options.seed + index)
+
+    try:
+        with ThreadPoolExecutor(options.jobs) as pool:
+            finished = sum(pool.map(job, range(options.jobs)))
+    except Failure as failure:
+        sys.exit(f"seed {options.seed}: {failure}")
+    print(f"{options.kills} kills inside a save: every restart was clean, and all {finished} finished saves were kept")
+
+
+if __name__ == "__main__":
+    main()

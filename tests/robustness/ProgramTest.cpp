@@ -1,0 +1,235 @@
+// The real program as a process: its command line, and what it says when the machine lets it down.
+
+#include "platform/storage/Preferences.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+namespace tavorin::test {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Database;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+
+/// On a machine with neither a screen nor a sound card. The system's libraries never free all they take.
+constexpr const char* kBareMachine =
+    "env -u XDG_RUNTIME_DIR -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software "
+    "SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=alsa AUDIODEV=missing ASAN_OPTIONS=detect_leaks=0 ";
+
+bool eventually(const std::function<bool()>& condition) {
+    using namespace std::chrono;
+    const auto deadline = steady_clock::now() + 2min;
+    for (; steady_clock::now() < deadline; std::this_thread::sleep_for(10ms)) {
+        if (condition())
+            return true;
+    }
+    return false;
+}
+
+class Process {
+public:
+    /// Both texts are shell words; the second goes before the program's name.
+    explicit Process(const std::string& arguments, const std::string& prefix = {}) {
+        const std::string command = "cd / && exec " + (kBareMachine + prefix) + " '" +
+                                    (platform::shippedFolder() / "tavorin").string() + "' " + arguments +
+                                    " >" + file("out") + " 2>" + file("err");
+        mId = fork();
+        if (mId == 0) {
+            execl("/bin/sh", "sh", "-c", command.c_str(), nullptr);
+            _exit(EXIT_FAILURE);
+        }
+    }
+    ~Process() {
+        if (running() && kill(mId, SIGKILL) == 0)
+            waitpid(mId, nullptr, 0);
+    }
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    bool running() {
+        mEnded = mEnded || waitpid(mId, &mStatus, WNOHANG) != 0;
+        return !mEnded;
+    }
+
+    /// Waits for the end. Negative when a signal brought it, or when it never comes.
+    int exitCode() {
+        return eventually([this] { return !running(); }) && WIFEXITED(mStatus) ? WEXITSTATUS(mStatus) : -1;
+    }
+
+    /// As closing the window does.
+    int quit() {
+        if (running())
+            kill(mId, SIGTERM);
+        return exitCode();
+    }
+
+    /// False when the program ends first.
+    bool reaches(const std::function<bool()>& condition) {
+        return eventually([&] { return !running() || condition(); }) && running();
+    }
+
+    std::string output() const { return platform::readFile(file("out")).value_or(""); }
+    std::string errors() const { return platform::readFile(file("err")).value_or(""); }
+
+private:
+    std::string file(const char* name) const { return mStreams.path() / name; }
+
+    TempFolder mStreams;
+    pid_t mId;
+    int mStatus = 0;
+    bool mEnded = false;
+};
+
+class Program : public testing::Test {
+protected:
+    std::string onData(const std::string& more = {}) const {
+        return "--size 180x320 --data-dir " + data.string() + " " + more;
+    }
+
+    /// Empty while the file cannot be read.
+    std::string saved(const std::string& key) const {
+        std::string text;
+        try {
+            Database(data / "prefs.db", Database::Access::Read)
+                .query("SELECT value FROM prefs WHERE key = ?", {key},
+                       [&text](const platform::SqlRow& row) { text = row.text("value"); });
+        } catch (const platform::DatabaseError&) {
+            text.clear();
+        }
+        return text;
+    }
+
+    /// The save file exists beforehand, so that watching it cannot get in the way of its making.
+    void makeSaveFile() const {
+        fs::create_directories(data);
+        const platform::Preferences file(data / "prefs.db");
+    }
+
+    bool countsStart(Process& game, int start) const {
+        const std::string count = R"("apptimes":)" + std::to_string(start);
+        return game.reaches([&] { return saved("DataStatistics").find(count) != std::string::npos; });
+    }
+
+    static void expectRefusal(Process&& game, const std::string& reason) {
+        EXPECT_EQ(game.exitCode(), EXIT_FAILURE) << reason;
+        EXPECT_THAT(game.errors(), MatchesRegex("tavorin: " + reason + "[^\n]*\n"));
+    }
+
+    TempFolder folder;
+    fs::path data = folder.path() / "tavorin";
+};
+
+TEST_F(Program, ExplainsItselfAndRejectsBadOptionsBeforeTouchingAnything) {
+    Process version("--version");
+    EXPECT_EQ(version.exitCode(), 0);
+    EXPECT_THAT(version.output(), MatchesRegex("Tavorin [0-9.]+\n"));
+
+    Process help("--help");
+    EXPECT_EQ(help.exitCode(), 0);
+    for (const char* option : {"--data-dir DIR ", "--assets DIR ", "--size WxH", "--device", "--verbose"})
+        EXPECT_THAT(help.output(), HasSubstr(option));
+
+    for (const std::string bad :
+         {"--size 300", "--size 0x0", "--size wide", "--device toaster", "--assets /missing", "--bogus"}) {
+        Process game("--data-dir " + data.string() + " " + bad);
+        EXPECT_GT(game.exitCode(), 0) << bad;
+        EXPECT_THAT(game.errors(), HasSubstr(bad.substr(0, bad.find(' '))));
+    }
+    EXPECT_FALSE(exists(data));
+}
+
+TEST_F(Program, PlaysWithoutASoundDeviceAndLogsOnlyWhenAsked) {
+    makeSaveFile();
+    Process quiet("--size 180x320", "XDG_DATA_HOME=" + folder.path().string());
+    EXPECT_TRUE(countsStart(quiet, 1));
+    EXPECT_EQ(quiet.quit(), 0);
+    EXPECT_EQ(quiet.output() + quiet.errors(), "");
+
+    Process verbose(onData("--verbose"));
+    EXPECT_TRUE(countsStart(verbose, 2));
+    EXPECT_EQ(verbose.quit(), 0);
+    EXPECT_THAT(verbose.errors(), HasSubstr("[ZQ]"));
+}
+
+TEST_F(Program, ASecondCopyOnTheSameFolderSaysSoAndExits) {
+    makeSaveFile();
+    {
+        Process first(onData());
+        ASSERT_TRUE(countsStart(first, 1));
+        expectRefusal(Process(onData()), "another copy of the game is already using");
+        EXPECT_TRUE(first.running());
+    }
+    // The first was killed, and its lock went with it.
+    Process next(onData());
+    EXPECT_TRUE(countsStart(next, 2));
+}
+
+TEST_F(Program, SaysInOneLineThatItHasNoWindowOrDataFolder) {
+    expectRefusal(Process(onData(), "SDL_VIDEODRIVER=wayland"), "cannot open a window");
+    expectRefusal(Process("--data-dir /dev/null/saves"), "cannot use the data folder");
+    fs::create_directories(data / "prefs.db");
+    expectRefusal(Process(onData()), "cannot use the data folder");
+}
+
+TEST_F(Program, SaysInOneLineThatTheLevelDatabaseIsUnusable) {
+    const fs::path file = folder.path() / "levels.db";
+    const std::string shipped = platform::readFile(platform::shippedFolder() / "levels.db").value();
+    const auto expectUnusable = [&](const std::string& reason) {
+        expectRefusal(Process(onData("--assets " + folder.path().string())),
+                      "cannot use the level database [^\n]*" + reason);
+    };
+
+    for (const auto& [content, reason] : {std::pair{std::string("junk, and more junk"), "not a database"},
+                                          {std::string(), "no such table"},
+                                          {shipped.substr(0, shipped.size() / 2), "malformed"}}) {
+        platform::replaceFile(file, content);
+        expectUnusable(reason);
+    }
+    for (const auto& [damage, reason] : {
+             std::pair{"DELETE FROM DataLevel", "no levels"},
+             {"DELETE FROM DataLevel WHERE level_id = 4", "level_id 5 where 4 should be"},
+             {"UPDATE DataLevel SET level_id = -7 WHERE level_id = 999", "level_id -7"},
+             {"UPDATE DataLevel SET level_id = 9000000000 WHERE level_id = 999", "level_id 9000000000"},
+             {"ALTER TABLE DataLevel RENAME level_id TO other", "no such column"},
+         }) {
+        platform::replaceFile(file, shipped);
+        Database(file, Database::Access::Create).execute(damage);
+        expectUnusable(reason);
+    }
+}
+
+TEST_F(Program, MovesASaveFileThatIsNoDatabaseAsideAndSaysSo) {
+    platform::replaceFile(data / "prefs.db", "junk, and more junk");
+    Process game(onData());
+    EXPECT_TRUE(game.reaches([&] { return game.errors().ends_with('\n'); }));
+    EXPECT_TRUE(countsStart(game, 1));
+    EXPECT_THAT(game.errors(), HasSubstr("prefs.db.damaged"));
+    EXPECT_EQ(platform::readFile(data / "prefs.db.damaged"), "junk, and more junk");
+}
+
+TEST_F(Program, AFullDiskAtTheStartCostsNoSave) {
+    makeSaveFile();
+    const std::string coins = R"({"coins":77,"timeToGetFreeGift":5,"lastDateTime":-1})";
+    Database(data / "prefs.db", Database::Access::Create)
+        .execute("INSERT INTO prefs VALUES ('UserData', ?)", {coins});
+
+    // No room even for the files that a save goes through.
+    expectRefusal(Process(onData(), "prlimit --fsize=1000"), "cannot use the data folder");
+
+    // Room for those, but not for the level progress.
+    Process game(onData("--verbose"), "prlimit --fsize=40000");
+    EXPECT_TRUE(game.reaches([&] { return game.errors().find("error: cannot save") != std::string::npos; }));
+    EXPECT_EQ(game.quit(), 0);
+    EXPECT_EQ(saved("UserData"), coins);
+}
+
+} // namespace
+} // namespace tavorin::test
