@@ -54,6 +54,19 @@ TEST(Analytics, ComposesIdsAndDropsWhatHasNoReceiver) {
                 ElementsAre("Retry:12", "Bare", "Many:1:2:3:4", "Phone", "OpenGooglePlayAppDetail 1.0"));
 }
 
+TEST(Analytics, EachSpanOfPlayTimeIsReportedOnceItHasPassed) {
+    TestEngine game;
+    AnalyticsManager& analytics = startAnalytics();
+    game.frameTime = 0.05;
+    for (const std::size_t reported : {0U, 1U, 2U, 3U}) {
+        game.wait(reported == 0 ? 1190 : 600);
+        analytics.LogGameTimeSpan();
+        EXPECT_EQ(analyticsEvents(game).size(), reported);
+    }
+    EXPECT_THAT(analyticsEvents(game),
+                ElementsAre("GameTimeMore20Min", "GameTimeMore30Min", "GameTimeMore40Min"));
+}
+
 TEST(Analytics, TheReceiptReachesTheBackEndButNeitherLogNorFile) {
     struct Till : AnalyticsAbstract {
         void OnBusinessEvent(const std::string&, const std::string&, int, float,

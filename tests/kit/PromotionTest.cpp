@@ -1,3 +1,4 @@
+#include "core/kit/PackageInstalledUtils.h"
 #include "core/kit/Utils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -9,6 +10,10 @@
 #include "platform/graphics/Bitmap.h"
 #include "screens/levels/UILevel.h"
 #include "screens/menus/UIOption.h"
+#include "screens/menus/UIPause.h"
+#include "screens/results/UILevelLose.h"
+#include "screens/results/UILevelWin.h"
+#include "support/Play.h"
 #include "support/WebServer.h"
 
 #include <sys/resource.h>
@@ -96,6 +101,37 @@ TEST_F(Promotion, CampaignsShowInAllThreePlacesAndComeFromTheCacheAfterARestart)
     ASSERT_TRUE(waitForCampaigns(game));
     EXPECT_THAT(server.requests(), ElementsAre("/list", "/stray.png", "/a-icon.png", "/b-icon.png", "/a.png",
                                                "/b.png", "/list"));
+}
+
+TEST_F(Promotion, TheDialogsOfALevelOfferNoInstalledGameAndOutliveTheirCampaign) {
+    Scenario scenario = withKitConfig(config(), experienced());
+    scenario.beforeStart = [] { PackageInstalledUtils::allInstalledPackages() = {"x.a"}; };
+    TestGame game(scenario);
+    ASSERT_TRUE(waitForCampaigns(game));
+    const auto expectOffer = [&game](auto& dialog) {
+        game.tap(*dialog.uiGiftIcon);
+        EXPECT_EQ(game.waitFor<SelfAdInterstitial>().adUnit->id, "x.b");
+        game.back();
+        game.settle();
+        EXPECT_FALSE(game.find<SelfAdInterstitial>());
+        EXPECT_TRUE(dialog.IsShow());
+    };
+
+    startLevel(game, levelOf({"999", "999", "999", "999", "999"}));
+    game.tap("Icons/pause");
+    expectOffer(game.waitFor<UIPause>());
+    game.tap("Continue");
+    game.settle();
+    for (int volley = 0; volley < 200 && !game.control().CurrentGame().mGameOver; ++volley)
+        playVolley(game);
+    expectOffer(game.waitFor<UILevelLose>());
+    game.tap("Icons/home");
+    game.waitFor<UILevel>();
+
+    startLevel(game, levelOf({"1"}));
+    shoot(game, 90);
+    expectOffer(game.waitFor<UILevelWin>());
+    EXPECT_THAT(server.requests(), Not(Contains("/a.png")));
 }
 
 TEST_F(Promotion, TheShippedGameShowsNoGiftIcon) {

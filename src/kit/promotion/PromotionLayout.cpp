@@ -45,10 +45,10 @@ void buildSelfAdQuitDialog(SelfAdQuitDialog& dialog) {
 
 UIGiftIcon& giftIcon(Node& parent, const Place& place) {
     return assemble<UIGiftIcon>(parent, place, [](UIGiftIcon& icon) {
-        Node& body = theme::panel(icon.node(), theme::kGold, 20, at::fill()).node();
+        Node& body = theme::panel(icon.node(), theme::kGold, 14, at::fill()).node();
         icon.uiGiftGo = body;
         icon.uiGiftBtn = theme::tappable(body, nullptr);
-        icon.uiGift = theme::icon(body, "gift", at::fill(4));
+        icon.uiGift = theme::icon(body, "gift", at::fill(6));
         adMark(body, at::bottom(0, 0, {44, 26}));
     });
 }
