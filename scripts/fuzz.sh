@@ -11,6 +11,7 @@ declare -A sources=(
     [Record]="core/records/RecordJson.cpp"
     [GridText]="core/levels/GridText.cpp engine/math/Color.cpp"
     [Options]="kit/config/Options.cpp core/levels/GridText.cpp"
+    [Catalogue]="kit/promotion/SelfAdEntry.cpp core/records/RecordJson.cpp core/levels/GridText.cpp"
 )
 
 fuzz() {
@@ -19,7 +20,8 @@ fuzz() {
     mkdir -p "$folder/corpus"
     split --lines=1 "fuzz/seeds/$target.txt" "$folder/corpus/seed-"
     clang++ -std=c++20 -O1 -g1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-        -D_GLIBCXX_ASSERTIONS -Isrc fuzz/Fuzz.cpp "fuzz/${target}Fuzz.cpp" "${files[@]}" -lfmt -o "$folder/fuzzer"
+        -D_GLIBCXX_ASSERTIONS -Isrc \
+        fuzz/Fuzz.cpp "fuzz/${target}Fuzz.cpp" "${files[@]}" -lfmt -o "$folder/fuzzer"
     if ! "$folder/fuzzer" -max_total_time="$seconds" -timeout=10 -artifact_prefix="$folder/" \
         "$folder/corpus" &>"$folder/log"; then
         echo "$target: found a fault; see $folder/log"

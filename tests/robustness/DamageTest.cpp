@@ -1,10 +1,20 @@
 // The whole game on damaged saves, damaged levels and a full disk.
 
+#include "core/levels/DataCsvReader.h"
 #include "core/records/RecordJson.h"
+#include "core/stores/DataGDPRConfirm.h"
+#include "core/stores/DataProgress.h"
 #include "core/stores/DataProgressLevel.h"
 #include "core/stores/DataProps.h"
 #include "core/stores/DataQuest.h"
+#include "core/stores/DataTheme.h"
 #include "core/stores/DataUser.h"
+#include "kit/analytics/AnalyticsManager.h"
+#include "kit/analytics/ZQGameAnalytics.h"
+#include "kit/clients/LocalReminders.h"
+#include "kit/consent/AgeGate.h"
+#include "kit/rating/RateController.h"
+#include "kit/rewards/ZQDailyRewardMgr.h"
 #include "screens/home/UIHome.h"
 #include "screens/levels/UILevel.h"
 #include "screens/levels/UILevelItem.h"
@@ -40,8 +50,21 @@ UILevel& openLevelSelect(TestGame& game) {
     return game.waitFor<UILevel>();
 }
 
+void useRecordsThatNoScreenShows(TestGame& game) {
+    DataProgress::Instance().GetDataGameModes();
+    DataGDPRConfirm::Instance().GetGDPRAgreeState();
+    DataCsvReader::Instance().AddInsertedCsvName("table");
+    ZQ::RateController::Instance().IsShowRate();
+    ZQ::ZQDailyRewardMgr::Instance().Init({}, {}, 1);
+    ZQ::ZQDailyRewardMgr::Instance().IsShowAfterLogin();
+    ZQ::AnalyticsManager::Instance().SetCustomDimension01("tag", true);
+    game.setPaused(true);
+    game.setPaused(false);
+}
+
 /// Opens every screen that shows saved state, and plays both modes up to a win.
 void tour(TestGame& game) {
+    useRecordsThatNoScreenShows(game);
     UIControl& control = game.control();
     UILevel& levels = openLevelSelect(game);
     for (const auto open : {&UIControl::ShowOption, &UIControl::ShowQuest, &UIControl::ShowFreeGift}) {
@@ -141,7 +164,7 @@ class DamagedSaves : public testing::TestWithParam<Damage> {};
 // Every other record is damaged, and then the rest.
 TEST_P(DamagedSaves, TheGamePlaysOnAndTheOtherRecordsAreUntouched) {
     const Saves healthy = healthySaves();
-    ASSERT_GE(healthy.size(), 9);
+    ASSERT_GE(healthy.size(), 15);
     const Saves undisturbed = recordsOf(TestGame({.saved = healthy}, {kOneBrick}));
 
     for (bool damage : {true, false}) {
@@ -152,9 +175,10 @@ TEST_P(DamagedSaves, TheGamePlaysOnAndTheOtherRecordsAreUntouched) {
         }
         TestGame game({.saved = saves}, {kOneBrick});
         for (const auto& [key, text] : saves) {
-            const bool followsDamagedStars =
-                key == "DataQuest" && DataProgressLevel::Instance().GetStars() > kMostStars;
-            if (text == healthy.at(key) && !followsDamagedStars) {
+            // Quests and skins rightly open when the damage reads as levels won.
+            const bool followsLevels = (key == "DataQuest" || key == "DataThemeName") &&
+                                       DataProgressLevel::Instance().GetStars() > kMostStars;
+            if (text == healthy.at(key) && !followsLevels) {
                 EXPECT_TRUE(game.saved(key) == undisturbed.at(key)) << key;
             }
         }
@@ -176,6 +200,26 @@ TEST_P(DamagedSaves, TheGamePlaysOnAndTheOtherRecordsAreUntouched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, DamagedSaves, testing::ValuesIn(kDamages));
+
+TEST(DamagedEntries, PlainEntriesAndTheReminderScheduleMayHoldAnything) {
+    TestGame game(experienced(), {kOneBrick});
+    const auto scheduleFile = game.dataFolder() / ZQ::LocalReminders::kFileName;
+    const std::string schedule = platform::readFile(scheduleFile).value();
+
+    for (const std::int64_t number : {std::int64_t{INT_MAX}, std::int64_t{INT_MIN}, INT64_MAX}) {
+        for (const platform::SqlValue& value : {platform::SqlValue(number), {std::to_string(number)}}) {
+            platform::Database file(game.dataFolder() / "prefs.db", platform::Database::Access::Create);
+            for (const std::string_view key :
+                 {ZQ::ZQGameAnalytics::PrefsKey_LastGameComplete,
+                  ZQ::ZQGameAnalytics::PrefsKey_FirstGameLogin, ZQ::AnalyticsManager::PrefsKey_IsTablet,
+                  ZQ::AgeGateController::Prefs_AgeGate_Age, DataTheme::ZQPrefs_FixSkinUnlock})
+                file.execute("INSERT OR REPLACE INTO prefs VALUES (?, ?)", {std::string(key), value});
+            platform::replaceFile(scheduleFile, withNumbers(schedule, number));
+            game.restart();
+            EXPECT_NO_THROW(tour(game)) << number;
+        }
+    }
+}
 
 /// As a player does: from the level's cell through its preview.
 void enterFirstLevel(TestGame& game) {

@@ -21,13 +21,6 @@ constexpr int kPictureRetries = 1;
 
 } // namespace
 
-std::shared_ptr<SelfAdAsset> SelfAdAsset::FromEntry(const std::string& baseUrl,
-                                                    const std::vector<std::string>& parts,
-                                                    std::string package) {
-    const int priority = parts.size() > 1 ? parseInt(parts[1]) : 1;
-    return std::make_shared<SelfAdAsset>(baseUrl + parts.at(0), priority, std::move(package));
-}
-
 void SelfAdAsset::FetchPicture() {
     if (std::string cached = AssetDownloader::GetCachedAssetFilePath(assetUrl); !cached.empty()) {
         isLoaded = true;
