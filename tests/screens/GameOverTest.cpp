@@ -7,6 +7,7 @@
 #include "screens/results/ContinueDialog.h"
 #include "screens/results/UIEndlessLose.h"
 #include "screens/results/UILevelLose.h"
+#include "support/Analytics.h"
 #include "support/Play.h"
 #include "support/Videos.h"
 
@@ -51,6 +52,17 @@ TEST(Continue, TheCountdownStandsStillUnderAVideoWhichSavesTheGame) {
 
     watchVideo(game);
     expectPlayGoesOn(game);
+    EXPECT_EQ(reported(game, "LevelModeGameWatchVideo:true"), 1);
+}
+
+TEST(Continue, AVideoSavesAnEndlessRunToo) {
+    TestGame game(experienced());
+    startEndless(game);
+    playToTheDeadLine(game);
+    game.tap("Continue");
+    watchVideo(game);
+    expectPlayGoesOn(game);
+    EXPECT_EQ(reported(game, "EndlessModeGameWatchVideo:true"), 1);
 }
 
 TEST(Continue, AVideoThatFinishesAfterTheTimeoutStillSavesTheGame) {

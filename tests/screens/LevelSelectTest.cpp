@@ -96,6 +96,19 @@ TEST(LevelSelect, LeavingDuringTheStarReplayOpensNoTipAndKeepsTheMode) {
     }
 }
 
+TEST(LevelSelect, ALevelPickedDuringTheReplayDoesNotLeadToTheLockedOneAfterIt) {
+    TestGame game;
+    const UILevel& screen = beginReplay(game);
+    game.tap("2");
+    game.back();
+    game.wait(0.4);
+    ASSERT_FALSE(game.control().uiTipGameLevel);
+    ASSERT_TRUE(screen.tipToJumpToGame);
+    game.wait(2);
+    EXPECT_FALSE(game.shows("Stage  3"));
+    EXPECT_FALSE(screen.tipToJumpToGame);
+}
+
 TEST(LevelSelect, TheCoinOfferWaitsForTheReplayEvenWhenItsCellScrollsAway) {
     TestGame game;
     beginReplay(game);

@@ -6,6 +6,8 @@
 #include "screens/levels/UILevel.h"
 #include "screens/levels/UITipGameLevel.h"
 #include "screens/results/UILevelWin.h"
+#include "support/AdSetup.h"
+#include "support/Analytics.h"
 #include "support/Play.h"
 #include "support/Videos.h"
 
@@ -56,6 +58,8 @@ TEST(LevelWin, ANewPlayerGoesFromHomeThroughTheFirstWinToTheNextTip) {
     ASSERT_TRUE(game.control().uiLevelWin) << "it is left too early, or by the back key";
     EXPECT_FALSE(game.shows("x2"));
     EXPECT_EQ(game.audio.count("game_win"), 1);
+    EXPECT_EQ(reported(game, "GameWinScore"), 1);
+    EXPECT_EQ(reported(game, "GameWinStar"), 1);
 
     game.tap("Next");
     EXPECT_EQ(game.waitFor<UITipGameLevel>().mlevelId->text(), "Stage  2");
@@ -96,6 +100,17 @@ TEST(LevelWin, AMilestoneGiftIsPaidOnceAndDoubledOnceByVideo) {
     game.wait(3);
     EXPECT_TRUE(game.control().uiLevel->IsShow());
     EXPECT_FALSE(game.control().uiTipGameLevel);
+}
+
+TEST(LevelWin, ADoubleTapOnTheOfferDoesNotTripleTheGift) {
+    TestGame game(withKitConfig(allAdsOf({"admob"}), experienced()));
+    ZQ::adScript().show = ZQ::AdScript::Show::Watched;
+    winLevel(game, 20);
+    const int before = game.coins();
+    game.tap("x2");
+    game.tap("x2");
+    game.wait(3);
+    EXPECT_EQ(game.coins(), before + 50);
 }
 
 TEST(LevelWin, ASkinGiftOpensItsTipInPlaceOfTheVideoOffer) {

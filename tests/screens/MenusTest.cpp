@@ -2,6 +2,8 @@
 #include "core/stores/DataStatistics.h"
 #include "core/stores/DataUser.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "screens/home/UILoadingScene.h"
 #include "screens/levels/UILevel.h"
 #include "screens/menus/UIOption.h"
 #include "screens/menus/UIPause.h"
@@ -101,6 +103,26 @@ TEST(Home, TheVideoOfferPaysItsCoins) {
     game.tap("+30");
     watchVideo(game);
     EXPECT_EQ(game.coins(), before + 30);
+}
+
+TEST(Loading, CountsOneByOneAndNeverAheadOfTheStartUp) {
+    TestGame game;
+    auto& screen = game.control().canvas->addChild("Loading").add<UILoadingScene>();
+    buildLoadingScene(screen);
+    int completions = 0;
+    screen.mLoadingCompleteCallback = [&completions] { ++completions; };
+
+    game.control().mLoadingProgress = 60;
+    screen.Loading();
+    game.wait(3);
+    EXPECT_EQ(screen.uiLoadingProgress->text(), "60%");
+
+    game.control().mLoadingProgress = 100;
+    game.wait(0.7);
+    EXPECT_EQ(completions, 0);
+    game.wait(0.3);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(screen.node().active());
 }
 
 } // namespace

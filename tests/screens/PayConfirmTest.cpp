@@ -40,5 +40,23 @@ TEST(PayConfirm, TooFewCoinsOpenTheNoticeAndLeavingPaysNothing) {
     EXPECT_EQ(payments, 0);
 }
 
+TEST(PlainPayPrompt, CallsBackOnceAfterPayAndNotAfterTheBackKey) {
+    TestGame game;
+    int payments = 0;
+    game.control().ShoTipPay([&payments] { ++payments; });
+    game.settle();
+    game.back();
+    game.settle();
+
+    game.control().ShoTipPay([&payments] { ++payments; });
+    game.settle();
+    game.tap("Pay");
+    game.tap("Pay");
+    EXPECT_EQ(payments, 0);
+    game.settle();
+    EXPECT_EQ(payments, 1);
+    EXPECT_FALSE(game.control().uiTipPay);
+}
+
 } // namespace
 } // namespace tavorin::test

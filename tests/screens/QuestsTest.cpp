@@ -6,7 +6,8 @@
 #include "screens/quests/UIQuest.h"
 #include "screens/quests/UIQuestItem.h"
 #include "screens/quests/UITipAchievement.h"
-#include "support/TestGame.h"
+#include "screens/results/UILevelWin.h"
+#include "support/Play.h"
 #include "support/Videos.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,16 @@ TEST(Quests, TheHintStaysUntilTheLastQuestIsClaimed) {
         EXPECT_EQ(hint.active(), questLeft);
     }
     EXPECT_EQ(DataProps::Instance().GetDoubleLife(), 1);
+}
+
+TEST(Quests, TheHintLightsForAQuestReachedInPlay) {
+    TestGame game(experienced(withProgress(16, 3)));
+    startLevel(game, levelOf({"1"}, 1, 1, 16));
+    shoot(game, 90);
+    game.waitFor<UILevelWin>();
+    game.wait(2);
+    game.tap("Next");
+    EXPECT_TRUE(game.waitFor<UILevel>().mTipGetGift->active());
 }
 
 TEST(Quests, TheListSurvivesAJumpAndOpensOnlyOnce) {

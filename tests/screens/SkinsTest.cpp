@@ -2,13 +2,13 @@
 #include "core/stores/DataTheme.h"
 #include "engine/ui/Image.h"
 #include "gameplay/pieces/NewBall.h"
-#include "platform/storage/Files.h"
 #include "screens/levels/UILevel.h"
 #include "screens/lists/PagedList.h"
 #include "screens/skins/UISkin.h"
 #include "screens/skins/UISkinItem.h"
 #include "screens/skins/UITipNewSkin.h"
 #include "screens/skins/UITipSkinPayConfirm.h"
+#include "support/Analytics.h"
 #include "support/Play.h"
 #include "support/Videos.h"
 
@@ -54,11 +54,6 @@ void expectBallsWear(TestGame& game, int id) {
     }
 }
 
-bool reported(const TestGame& game, const std::string& event) {
-    return platform::readFile(game.dataFolder() / "analytics.jsonl").value_or("").find('"' + event + '"') !=
-           std::string::npos;
-}
-
 TEST(Skins, CoinsBuyASkinOnceAndTheBallsWearIt) {
     TestGame game(experienced(withCoins(50)));
     openSkins(game);
@@ -72,7 +67,7 @@ TEST(Skins, CoinsBuyASkinOnceAndTheBallsWearIt) {
     EXPECT_TRUE(game.shows("+ 0"));
     EXPECT_TRUE(cell(kSkinFor50Coins).mSelected->active());
     EXPECT_TRUE(cell(0).mOpen->active());
-    EXPECT_TRUE(reported(game, "BallSkinUnlocked:3"));
+    EXPECT_EQ(reported(game, "BallSkinUnlocked:3"), 1);
     expectBallsWear(game, kSkinFor50Coins);
 }
 
@@ -105,7 +100,7 @@ TEST(Skins, OnlyAFinishedVideoUnlocksASkin) {
     watchVideo(game);
     EXPECT_TRUE(cell(kVideoSkin).mSelected->active());
     EXPECT_EQ(game.coins(), 0);
-    EXPECT_TRUE(reported(game, "BallSkinUnlocked:2"));
+    EXPECT_EQ(reported(game, "BallSkinUnlocked:2"), 1);
     expectBallsWear(game, kVideoSkin);
 }
 

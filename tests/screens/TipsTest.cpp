@@ -71,5 +71,15 @@ TEST(PropTip, NamesOnlyThePropThatOpensAtTheLevel) {
     }
 }
 
+TEST(UnlockTip, NamesTheStarsNeeded) {
+    TestGame game;
+    game.control().ShowUnlockStage(240);
+    game.settle();
+    EXPECT_TRUE(game.shows("240"));
+    game.tap("OK");
+    game.settle();
+    EXPECT_FALSE(game.control().uiTipUnlock);
+}
+
 } // namespace
 } // namespace tavorin::test

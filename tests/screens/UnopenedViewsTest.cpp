@@ -1,3 +1,4 @@
+#include "support/Analytics.h"
 // The views that no button of the game leads to, opened directly.
 #include "core/stores/DataProgress.h"
 #include "core/views/CurrentTopDialog.h"
@@ -109,6 +110,8 @@ TEST(CoinStore, OnlyAReceivedPackPaysAndItsCoinsFlyIntoTheCounter) {
 
     pack.SuccessCallback();
     EXPECT_EQ(game.coins(), 1105);
+    EXPECT_EQ(reported(game, "CONSUME:PAYMENT_FAILURE1100"), 1);
+    EXPECT_EQ(reported(game, "CONSUME:PAYMENT_SUCCESS1100"), 1);
     game.wait(0.65);
     EXPECT_EQ(store.coins.back()->node().alpha, 1);
     EXPECT_EQ(store.mDiamondText->text(), "5");

@@ -96,6 +96,8 @@ void UILevel::BeforeShow() {
 
 void UILevel::AfterShow() {
     ShowTipNextLevel();
+    // Stars won since the last visit may have reached a quest.
+    DataQuest::Instance().UpdateStarState(DataProgressLevel::Instance().GetStars());
     mTipGetGift->setActive(DataQuest::Instance().CanGetGift());
 }
 
@@ -140,8 +142,14 @@ void UILevel::ShowTipNextLevel() {
 
 // The replay also ends, without a tip, when its cell scrolls out of the grid.
 Routine UILevel::ReplayStars() {
-    if (mReplayedCell)
-        mReplayedCell->ShowStarsAnimation([] { UIControl::gUIControl->ShowTipGameLevelAuto(); });
+    UIControl& control = *UIControl::gUIControl;
+    if (mReplayedCell) {
+        mReplayedCell->ShowStarsAnimation([&control, wonLevel = control.mGameLevelId] {
+            // If the player has picked another level meanwhile, the one after that may be locked.
+            if (control.mGameLevelId == wonLevel)
+                control.ShowTipGameLevelAuto();
+        });
+    }
     while (mReplayedCell && mReplayedCell->IsShowingStars())
         co_await nextFrame();
     tipToJumpToGame = false;
