@@ -8,6 +8,7 @@ import time
 
 CANVAS = (720, 1280)
 PATIENCE_SECONDS = 600
+ANSWER_SECONDS = 5
 GLANCE_SECONDS = 0.4
 
 # Where to tap, in canvas units from the top left, on the way from the first start into the first level. A
@@ -70,7 +71,12 @@ class Game:
         self._xdotool("mousemove", round(x * self._scale), round(y * self._scale), "click", 1)
 
     def back(self):
+        """Waits for the answer, since a second press would reach the view beneath."""
+        seen = self.views()
         self._xdotool("key", "Escape")
+        deadline = time.monotonic() + ANSWER_SECONDS
+        while self.views() == seen and time.monotonic() < deadline:
+            time.sleep(GLANCE_SECONDS)
 
     def play_until(self, condition, in_level=lambda: None):
         """Does what the view on top calls for, again and again: a slow machine only takes more tries."""
