@@ -43,7 +43,7 @@ def shoot(game):
 
     Nearly any spot low on the wall wins; after a loss the next one up is tried.
     """
-    attempt = game.views().count("UITipGameLevel") - 1
+    attempt = game.views().count("UILevelLose")
     game.tap(696, 992 - 8 * attempt)
 
 

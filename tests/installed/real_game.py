@@ -12,12 +12,13 @@ ANSWER_SECONDS = 5
 GLANCE_SECONDS = 0.4
 
 # Where to tap, in canvas units from the top left, on the way from the first start into the first level. A
-# tap may arrive after its view has gone, so each lies where the view that follows has no control.
+# tap may arrive after its view has gone, so each lies where the view that follows has no button.
 WAY_TO_FIRST_LEVEL = {
     "UITipDailyLogin": (360, 1030),
     "UIHome": (427, 924),
     "UILevel": (92, 344),
     "UITipGameLevel": (360, 820),
+    "UILevelLose": (440, 885),
 }
 
 
