@@ -12,8 +12,6 @@
 namespace tavorin {
 namespace {
 
-/// A body stops this far off a surface, so that rounding never leaves it inside.
-constexpr float kSkin = 0.01F;
 /// How far a body must be clear of a trigger to have left it.
 constexpr float kTriggerMargin = 0.1F;
 /// A body wedged in a sharp corner loses the rest of its step after this many hits.
@@ -49,7 +47,6 @@ void Body::onDeactivate() {
 }
 
 Physics::Physics() : mTree(std::make_unique<b2DynamicTree>()) {
-    mLayersMet.fill(kAllLayers);
     mBodies.reserve(kReservedBodies);
 }
 
@@ -140,8 +137,7 @@ void Physics::move(Body& body) {
         const Vec2 heading = body.velocity / length(body.velocity);
         const float speed = length(body.velocity) * kWorldUnit;
         forgetLeftTriggers(body, position);
-        const auto hit =
-            firstHit(position, body.radius, heading, speed * timeLeft, mLayersMet.at(node.layer), &body);
+        const auto hit = firstHit(position, body.radius, heading, speed * timeLeft, kAllLayers, &body);
         node.setWorldPosition(hit ? hit->center : position + heading * (speed * timeLeft));
         if (!hit)
             break;

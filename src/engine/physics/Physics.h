@@ -19,6 +19,9 @@ constexpr LayerMask layerBit(int layer) {
     return LayerMask{1} << static_cast<unsigned>(layer);
 }
 
+/// A body stops this far off a surface, so that rounding never leaves it inside.
+constexpr float kSkin = 0.01F;
+
 struct CastHit {
     Collider* collider = nullptr;
     /// Where the circle's centre stops; a body goes on from exactly here.
@@ -33,9 +36,6 @@ class Physics {
 public:
     Physics();
     ~Physics();
-
-    /// The colliders that bodies on a layer meet; by default, all.
-    void setLayersMetBy(int bodyLayer, LayerMask layers) { mLayersMet.at(bodyLayer) = layers; }
 
     /// The first solid collider that a body of this radius would hit along a unit direction.
     std::optional<CastHit> circleCast(Vec2 origin, float radius, Vec2 heading, float reach, LayerMask layers);
@@ -65,7 +65,6 @@ private:
     std::vector<Collider*> mColliders;
     /// Removed bodies leave a null until the next step begins.
     std::vector<Body*> mBodies;
-    std::array<LayerMask, 32> mLayersMet{};
     bool mCollidersMoved = false;
 };
 

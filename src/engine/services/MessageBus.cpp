@@ -12,13 +12,6 @@ void MessageBus::add(std::string_view name, Object& owner, std::any listener) {
         std::make_shared<Subscription>(Subscription{std::string(name), owner, std::move(listener)}));
 }
 
-void MessageBus::removeListener(std::string_view name, const Object& owner) {
-    for (const auto& subscription : mSubscriptions) {
-        if (subscription->name == name && subscription->owner == &owner)
-            subscription->owner = nullptr;
-    }
-}
-
 void MessageBus::deliver(std::string_view name, const std::type_info& type,
                          const std::function<void(const std::any&)>& call) {
     for (const auto& subscription : std::vector(mSubscriptions)) {

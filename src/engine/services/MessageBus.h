@@ -14,13 +14,11 @@ namespace tavorin {
 /// Both sides spell out the argument types, as in broadcast<AdBase&, AdEvent>(name, item, event).
 class MessageBus {
 public:
-    /// The listener is called until it is removed or its owner is gone.
+    /// The listener is called until its owner is gone.
     template <class... Args, class Listener>
     void addListener(std::string_view name, Object& owner, Listener listener) {
         add(name, owner, std::function<void(Args...)>(std::move(listener)));
     }
-
-    void removeListener(std::string_view name, const Object& owner);
 
     /// Throws std::logic_error when a listener takes other arguments.
     template <class... Args>

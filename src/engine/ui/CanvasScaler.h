@@ -11,7 +11,6 @@ constexpr Vec2 kCanvasSize{720, 1280};
 class CanvasScaler final : public Component {
 public:
     /// 0 gives the canvas its reference width, 1 its reference height.
-    float matchWidthOrHeight() const { return mMatch; }
     void setMatchWidthOrHeight(float match);
     /// Matches whichever of the two keeps the whole reference canvas on the screen.
     void showWholeCanvas();

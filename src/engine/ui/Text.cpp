@@ -64,11 +64,6 @@ std::string Text::plainText() const {
     return plain;
 }
 
-void Text::setFontSize(float size) {
-    mStyle.size = size;
-    invalidate();
-}
-
 void Text::invalidate() {
     mLaidOutFor.reset();
     if (mStyle.fit == TextFit::Wrap)

@@ -42,8 +42,6 @@ public:
     /// What a reader sees: the text without its colour marks.
     std::string plainText() const;
 
-    float fontSize() const { return mStyle.size; }
-    void setFontSize(float size);
     /// The room that the text takes before any shrinking.
     Vec2 preferredSize();
 

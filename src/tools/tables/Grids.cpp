@@ -33,10 +33,6 @@ int mirroredCode(int code) {
     return triangle ? cell::kLowerLeft + cell::kLowerRight - code : code;
 }
 
-std::string joinCells(std::span<const std::string> cells) {
-    return fmt::format("{}", fmt::join(cells, ";"));
-}
-
 std::string joinRows(std::span<const std::string> rows) {
     return fmt::format("{}", fmt::join(rows, ","));
 }

@@ -24,7 +24,6 @@ int maxBrickValue(const IntGrid& values);
 /// The code of the piece as a mirror shows it: triangles swap left and right.
 int mirroredCode(int code);
 
-std::string joinCells(std::span<const std::string> cells);
 std::string joinRows(std::span<const std::string> rows);
 
 /// What follows the cell at this position, counted from 0, when a flat list is cut into rows.

@@ -2,6 +2,7 @@
 
 #include "engine/motion/GameTime.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/Physics.h"
 #include "gameplay/board/LevelRules.h"
 #include "gameplay/pieces/BallRules.h"
 #include "tools/levels/Dice.h"
@@ -16,7 +17,6 @@ using field::kBallRadius;
 constexpr float kStride = kBallSpeed * kWorldUnit * static_cast<float>(kFixedStep);
 constexpr float kHalf = kCellSize / 2;
 constexpr float kDiagonal = 0.70710678F;
-constexpr float kSkin = 0.01F;
 constexpr int kMostBounces = 16;
 constexpr int kMostSteps = 10000;
 
