@@ -10,6 +10,7 @@ namespace {
 template <class Grid>
 std::string joined(const Grid& grid) {
     std::vector<std::string> rows;
+    rows.reserve(grid.size());
     for (const auto& row : grid)
         rows.push_back(fmt::format("{}", fmt::join(row, ";")));
     return fmt::format("{}", fmt::join(rows, ","));

@@ -57,6 +57,7 @@ std::vector<Verdict> verifyLevels(const std::vector<ProvenLevel>& levels, const 
                 searched, games,        carelessWins(arena, level, games)};
     });
     std::vector<Verdict> verdicts;
+    verdicts.reserve(answers.size());
     for (const std::vector<int>& answer : answers)
         verdicts.push_back({answer[0], answer[1], answer[2], answer[3] != 0, answer[4], answer[5]});
     return verdicts;

@@ -134,7 +134,7 @@ private:
         }
 
         Drawing drawing;
-        for (std::string row : figure) {
+        for (const std::string& row : figure) {
             if (row.ends_with(kRepeatMark) && mDice.percent(50)) {
                 // The copy takes no second prize.
                 std::string& copy = drawing.emplace_back(row);
@@ -199,6 +199,7 @@ std::vector<Sketch> composeLevels(const Sketchbook& book) {
         throw std::runtime_error("every tenth level needs a picture");
     Composer composer(book);
     std::vector<Sketch> sketches;
+    sketches.reserve(kLevelCount);
     for (int id = 0; id < kLevelCount; ++id)
         sketches.push_back(composer.next(id));
     return sketches;
