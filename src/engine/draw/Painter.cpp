@@ -145,10 +145,6 @@ void Painter::emit(std::span<const Vertex> vertices, std::span<const int> indice
     mList.vertices.insert(mList.vertices.end(), vertices.begin(), vertices.end());
 }
 
-void Painter::fill(Rect rect, Shade shade) {
-    sprite({}, rect, shade);
-}
-
 void Painter::sprite(const Sprite& sprite, Rect rect, Shade shade) {
     if (rect.size().x > 0 && rect.size().y > 0)
         quad(rect, regionFor(sprite, rect.size()), shade);

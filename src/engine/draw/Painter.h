@@ -23,7 +23,6 @@ public:
 
     void paintScene();
 
-    void fill(Rect rect, Shade shade);
     /// Stretched over the rectangle.
     void sprite(const Sprite& sprite, Rect rect, Shade shade);
     /// A square picture whose quarters become the corners and whose middle is stretched between them.
