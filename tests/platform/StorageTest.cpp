@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <latch>
+#include <thread>
 
 namespace tavorin::test {
 namespace {
@@ -24,6 +26,19 @@ TEST(Storage, AFlushSurvivesAKill) {
     const Preferences preferences(folder.path() / "prefs.db");
     EXPECT_EQ(preferences.getInt("kept"), 7);
     EXPECT_FALSE(preferences.has("pending"));
+}
+
+TEST(Storage, OpeningWaitsOutAnotherProgramsBriefLock) {
+    const TempFolder folder;
+    std::latch locked(1);
+    const std::jthread other([&] {
+        platform::Database holder(folder.path() / "prefs.db", platform::Database::Access::Create);
+        holder.execute("BEGIN EXCLUSIVE");
+        locked.count_down();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    });
+    locked.wait();
+    EXPECT_NO_THROW(Preferences(folder.path() / "prefs.db"));
 }
 
 TEST(Storage, EachFileThatIsNoDatabaseIsMovedAsideIntact) {

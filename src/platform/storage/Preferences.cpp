@@ -37,12 +37,16 @@ Preferences::Preferences(const fs::path& file) {
 
 void Preferences::open(const fs::path& file) {
     mDatabase.emplace(file, Database::Access::Create);
+    // Another program that is only looking at the file locks it for a moment.
+    mDatabase->execute("PRAGMA busy_timeout = 5000");
     // A commit is then one append without a wait for the disk: cheap enough to happen inside a frame.
     mDatabase->execute("PRAGMA journal_mode = WAL");
     mDatabase->execute("PRAGMA synchronous = NORMAL");
     mDatabase->execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value)");
     mDatabase->query("SELECT * FROM prefs", {},
                      [this](const SqlRow& row) { mEntries[row.text("key")] = row.value("value"); });
+    // A frame must not wait like that; a save that finds the file locked is made up for by the next.
+    mDatabase->execute("PRAGMA busy_timeout = 0");
 }
 
 bool Preferences::has(std::string_view key) const {
