@@ -27,15 +27,15 @@ struct Scenario {
 
 class RecordingAudio final : public platform::AudioOut {
 public:
-    bool prepare(const std::filesystem::path&) override { return true; }
-    double play(const std::filesystem::path& file, float volume) override;
+    bool prepare(const std::string&, std::string_view) override { return true; }
+    double play(const std::string& name, float volume) override;
 
     /// How often each file has played, by its name without folder or extension.
     int count(std::string_view name) const;
     void clear() { mPlays.clear(); }
 
 private:
-    /// By whole path, so that a repeated play allocates nothing.
+    /// By whole asset path, so that a repeated play allocates nothing.
     std::map<std::string, int> mPlays;
 };
 
