@@ -67,8 +67,9 @@ TestMachine::~TestMachine() {
 
 platform::Host TestMachine::boot() {
     mPreferences.emplace(dataFolder() / "prefs.db");
-    platform::AssetPlaces assets = platform::shippedAssets();
-    assets.insert(assets.begin(), std::make_shared<platform::AssetFolder>(assetFolder()));
+    platform::AssetPlaces assets = mScenario.places;
+    assets.push_back(std::make_shared<platform::AssetFolder>(assetFolder()));
+    std::ranges::copy(platform::shippedAssets(), std::back_inserter(assets));
     return {clock,          audio, system, *mPreferences, mScenario.device, dataFolder(), std::move(assets),
             mScenario.seed, true};
 }

@@ -4,6 +4,7 @@
 #include "engine/Simulator.h"
 #include "engine/scene/Scene.h"
 #include "platform/audio/AudioOut.h"
+#include "platform/storage/Assets.h"
 #include "platform/storage/Preferences.h"
 #include "platform/system/Clock.h"
 #include "platform/system/System.h"
@@ -18,6 +19,8 @@ struct Scenario {
     std::map<std::string, std::string> saved;
     /// Files, by path, that are looked in before the shipped assets.
     std::map<std::string, std::string> assets;
+    /// Looked in before those files.
+    platform::AssetPlaces places;
     platform::Device device;
     std::uint32_t seed = 1;
     Vec2 screen{720, 1280};
