@@ -37,7 +37,9 @@ forbid 'Only engine/physics/ includes Box2D' 'box2d/' . engine/physics/
 # platform/storage/Assets.h, and data-folder files through platform/storage/Files.h. A path may be passed on,
 # and <cstdio> stays for the log's lines on stderr.
 files='Only platform/ and tools/ work on files (assets: platform/storage/Assets.h; the data folder: platform/storage/Files.h)'
-forbid "$files" 'filesystem>|fstream>|stdio\.h>|fcntl\.h>|dirent\.h>|sys/stat\.h>' . 'platform/|tools/'
-uses "$files" '\bstd::filesystem::(?!path\b)\w|=\s*std::filesystem\s*;|\bstd::[io]?fstream\b' . 'platform/|tools/'
-uses "$files" '\b(fopen|freopen|fdopen|tmpfile|popen|fread|fwrite|fclose|fseek|fgets)\s*\(|\bFILE\s*\*' . 'platform/|tools/'
+forbid "$files" 'filesystem>|fstream>|stdio\.h>|fcntl\.h>|unistd\.h>|dirent\.h>|sys/stat\.h>' . 'platform/|tools/'
+uses "$files" '\bstd::filesystem::(?!path\b)\w|=\s*std::filesystem\s*;|namespace\s+std::filesystem\b|\bstd::[io]?fstream\b' \
+    . 'platform/|tools/'
+uses "$files" '\b(fopen|freopen|fdopen|tmpfile|tmpnam|popen|fread|fwrite|fclose|fseek|fgets|rename|unlink)\s*\(|\bFILE\s*\*' \
+    . 'platform/|tools/'
 exit $status
