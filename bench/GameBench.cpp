@@ -130,7 +130,7 @@ void StartUp(benchmark::State& state) {
                                          [](double time) { return std::max(time, kFrameMilliseconds); });
         };
         frames.run([&] {
-            buildGameScene(platform::shippedFolder() / "levels.db");
+            buildGameScene(shippedLevelDatabase());
             game.frames();
         });
         frames.runUntil([] { return TestGame::control().mLoadingProgress == kComplete; });

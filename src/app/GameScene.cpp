@@ -4,6 +4,7 @@
 #include "core/theme/Frames.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
+#include "engine/services/Resources.h"
 #include "engine/ui/CanvasScaler.h"
 #include "gameplay/control/UIControl.h"
 #include "gameplay/game/UIGameEndless.h"
@@ -57,7 +58,16 @@ Screen& addScreen(UIControl& control, void (*build)(Screen&)) {
     });
 }
 
+constexpr std::string_view kLevelDatabase = "levels.db";
+
 } // namespace
+
+std::filesystem::path shippedLevelDatabase() {
+    auto file = resources().file(kLevelDatabase);
+    if (!file)
+        throw std::runtime_error("cannot find the level database " + std::string(kLevelDatabase));
+    return std::move(*file);
+}
 
 void buildGameScene(const std::filesystem::path& levelDatabase) {
     registerTemplates();

@@ -26,8 +26,8 @@ Desktop::Desktop(const std::filesystem::path& dataFolder, const WindowOptions& o
         fmt::print(stderr, "tavorin: the saved state was damaged and has been moved to {}\n",
                    damaged->string());
     host.device.country = localeCountry();
-    host.dataFolder = dataFolder;
-    host.assetFolders = {shippedFolder() / "assets"};
+    host.dataFolder = std::filesystem::absolute(dataFolder);
+    host.assets = shippedAssets();
     host.seed = std::random_device()();
 }
 

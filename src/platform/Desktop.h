@@ -11,7 +11,7 @@
 namespace tavorin::platform {
 
 struct Desktop {
-    /// Throws when the folder is unusable or taken, or no window can be opened.
+    /// Throws when the folder is unusable or taken, or no window can be opened. The folder may be relative.
     Desktop(const std::filesystem::path& dataFolder, const WindowOptions& options);
 
     FolderLock lock;

@@ -1,6 +1,7 @@
 // Everything that the engine is given by the machine it runs on.
 #pragma once
 
+#include "platform/storage/Assets.h"
 #include "platform/system/Device.h"
 
 #include <cstdint>
@@ -21,9 +22,9 @@ struct Host {
     System& system;
     Preferences& preferences;
     Device device;
+    /// Absolute.
     std::filesystem::path dataFolder;
-    /// Searched in order.
-    std::vector<std::filesystem::path> assetFolders;
+    AssetPlaces assets;
     std::uint32_t seed = 0;
     bool verbose = false;
 };

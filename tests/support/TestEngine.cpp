@@ -37,9 +37,9 @@ const Node* topmostShowing(std::string_view textOrName) {
 
 } // namespace
 
-double RecordingAudio::play(const std::filesystem::path& file, float) {
+double RecordingAudio::play(const std::string& name, float) {
     constexpr double kAssumedLength = 0.2;
-    ++mPlays[file.native()];
+    ++mPlays[name];
     return kAssumedLength;
 }
 
@@ -67,15 +67,11 @@ TestMachine::~TestMachine() {
 
 platform::Host TestMachine::boot() {
     mPreferences.emplace(dataFolder() / "prefs.db");
-    return {clock,
-            audio,
-            system,
-            *mPreferences,
-            mScenario.device,
-            dataFolder(),
-            {assetFolder(), platform::shippedFolder() / "assets"},
-            mScenario.seed,
-            true};
+    platform::AssetPlaces assets = mScenario.places;
+    assets.push_back(std::make_shared<platform::AssetFolder>(assetFolder()));
+    std::ranges::copy(platform::shippedAssets(), std::back_inserter(assets));
+    return {clock,          audio, system, *mPreferences, mScenario.device, dataFolder(), std::move(assets),
+            mScenario.seed, true};
 }
 
 std::string TestMachine::saved(std::string_view key) const {

@@ -4,6 +4,7 @@
 #include "engine/Simulator.h"
 #include "engine/scene/Scene.h"
 #include "platform/audio/AudioOut.h"
+#include "platform/storage/Assets.h"
 #include "platform/storage/Preferences.h"
 #include "platform/system/Clock.h"
 #include "platform/system/System.h"
@@ -18,6 +19,8 @@ struct Scenario {
     std::map<std::string, std::string> saved;
     /// Files, by path, that are looked in before the shipped assets.
     std::map<std::string, std::string> assets;
+    /// Looked in before those files.
+    platform::AssetPlaces places;
     platform::Device device;
     std::uint32_t seed = 1;
     Vec2 screen{720, 1280};
@@ -27,15 +30,15 @@ struct Scenario {
 
 class RecordingAudio final : public platform::AudioOut {
 public:
-    bool prepare(const std::filesystem::path&) override { return true; }
-    double play(const std::filesystem::path& file, float volume) override;
+    bool prepare(const std::string&, std::string_view) override { return true; }
+    double play(const std::string& name, float volume) override;
 
     /// How often each file has played, by its name without folder or extension.
     int count(std::string_view name) const;
     void clear() { mPlays.clear(); }
 
 private:
-    /// By whole path, so that a repeated play allocates nothing.
+    /// By whole asset path, so that a repeated play allocates nothing.
     std::map<std::string, int> mPlays;
 };
 

@@ -9,7 +9,7 @@
 namespace tavorin::test {
 
 TestGame::TestGame(Scenario scenario, const std::vector<DataLevel>& levels, Greetings greetings)
-    : TestEngine(std::move(scenario)), mLevelDatabase(platform::shippedFolder() / "levels.db") {
+    : TestEngine(std::move(scenario)), mLevelDatabase(shippedLevelDatabase()) {
     if (!levels.empty()) {
         mLevelDatabase = dataFolder() / "levels.db";
         const auto database =

@@ -2,7 +2,7 @@
 
 #include "app/GameScene.h"
 #include "engine/Engine.h"
-#include "engine/MainLoop.h"
+#include "engine/FrameRunner.h"
 #include "engine/services/Resources.h"
 #include "platform/Desktop.h"
 
@@ -42,14 +42,9 @@ void declare(CLI::App& app, Options& options) {
     app.add_flag("--verbose", options.verbose, "Write the log to stderr");
 }
 
-std::filesystem::path levelDatabase(const Options& options) {
-    const auto given = std::filesystem::path(options.assetFolder) / "levels.db";
-    return !options.assetFolder.empty() && exists(given) ? given : platform::shippedFolder() / "levels.db";
-}
-
 void play(const Options& options) {
     const auto dataFolder = options.dataFolder.empty() ? platform::defaultDataFolder()
-                                                       : std::filesystem::absolute(options.dataFolder);
+                                                       : std::filesystem::path(options.dataFolder);
     platform::WindowOptions windowOptions{.title = "Tavorin"};
     if (!options.size.empty())
         windowOptions.size = {options.size[0], options.size[1]};
@@ -59,15 +54,16 @@ void play(const Options& options) {
     host.device.platform =
         options.device == "android" ? platform::OperatingSystem::Android : platform::OperatingSystem::Desktop;
     if (!options.assetFolder.empty())
-        host.assetFolders.insert(host.assetFolders.begin(), std::filesystem::absolute(options.assetFolder));
+        host.assets.insert(host.assets.begin(), std::make_shared<platform::AssetFolder>(options.assetFolder));
     host.verbose = options.verbose;
 
     Engine engine(host);
     if (const Sprite& icon = resources().sprite("Textures/app-icon"))
         desktop.window.setIcon(icon.rasterize(kIconSize, kIconSize));
-    fitToWindow(engine, desktop.window);
-    buildGameScene(levelDatabase(options));
-    runMainLoop(engine, desktop.window);
+    FrameRunner frames(engine, desktop.window);
+    platform::fitToWindow(frames, desktop.window);
+    buildGameScene(shippedLevelDatabase());
+    platform::runMainLoop(frames, desktop.window);
 }
 
 } // namespace

@@ -13,11 +13,8 @@
 #include <cctype>
 
 namespace tavorin::ZQ {
-namespace {
 
-namespace fs = std::filesystem;
-
-} // namespace
+using std::filesystem::path;
 
 int Utils::GetRandomInt(int max) {
     return randomRange(0, max);
@@ -57,29 +54,27 @@ std::string Utils::Md5Sum(std::string_view strToEncrypt) {
 }
 
 std::string Utils::GetDataPath() {
-    return fs::absolute(host().dataFolder).string();
+    return host().dataFolder.string();
 }
 
-void Utils::CreateFolder(const fs::path& path) {
-    fs::create_directories(path);
+void Utils::CreateFolder(const path& folder) {
+    platform::createFolders(folder);
 }
 
-void Utils::CreateFile(const fs::path& filePath, std::string_view content) {
+void Utils::CreateFile(const path& filePath, std::string_view content) {
     platform::replaceFile(filePath, content);
 }
 
-void Utils::DeleteFile(const fs::path& fileName) {
-    if (isFileExists(fileName))
-        fs::remove(fileName);
+void Utils::DeleteFile(const path& fileName) {
+    platform::removeFile(fileName);
 }
 
-void Utils::CopyFile(const fs::path& fromPath, const fs::path& toPath) {
-    fs::copy_file(fromPath, toPath);
+void Utils::CopyFile(const path& fromPath, const path& toPath) {
+    platform::copyFile(fromPath, toPath);
 }
 
-bool Utils::isFileExists(const fs::path& path) {
-    std::error_code unreadable;
-    return fs::is_regular_file(path, unreadable);
+bool Utils::isFileExists(const path& file) {
+    return platform::isFile(file);
 }
 
 std::string Utils::GetCountry() {

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "core/kit/TimerUtils.h"
+#include "platform/storage/Files.h"
 
 #include <array>
-#include <filesystem>
 #include <optional>
 #include <vector>
 

@@ -10,7 +10,8 @@ namespace tavorin {
 
 class Typeface {
 public:
-    explicit Typeface(std::string_view fileName) : mFont(fileName), mCapHeight(mFont.capHeight()) {}
+    /// Reads the font file from the assets' "Fonts" folder. Throws std::runtime_error when it is missing.
+    explicit Typeface(std::string_view fileName);
 
     /// Fractions of the font size. The advance includes the kerning towards the next character, if any.
     float capHeight() const { return mCapHeight; }

@@ -17,16 +17,17 @@ float& listenerVolume() {
 }
 
 AudioClip::AudioClip(std::string_view path) {
-    if (auto file = resources().file(path); file && host().audio.prepare(*file))
-        mFile = std::move(*file);
+    if (const auto encoded = resources().read(path);
+        encoded && host().audio.prepare(std::string(path), *encoded))
+        mPath = path;
     else
         Log::error("cannot load the sound " + std::string(path));
 }
 
 void AudioSource::playOneShot(const AudioClip& clip, float volume) {
-    if (enabled() && !clip.mFile.empty())
+    if (enabled() && !clip.mPath.empty())
         mSilentFrom = std::max(mSilentFrom, gameTime().realNow() +
-                                                host().audio.play(clip.mFile, volume * listenerVolume()));
+                                                host().audio.play(clip.mPath, volume * listenerVolume()));
 }
 
 bool AudioSource::playing() const {

@@ -3,7 +3,7 @@
 
 #include "engine/scene/Component.h"
 
-#include <filesystem>
+#include <string>
 
 namespace tavorin {
 
@@ -19,7 +19,8 @@ public:
 private:
     friend class AudioSource;
 
-    std::filesystem::path mFile;
+    /// Empty for a silent clip.
+    std::string mPath;
 };
 
 class AudioSource final : public Component {

@@ -4,7 +4,6 @@
 #include "engine/services/Log.h"
 #include "platform/Host.h"
 #include "platform/graphics/Bitmap.h"
-#include "platform/storage/Files.h"
 
 #include <algorithm>
 #include <array>
@@ -14,29 +13,39 @@
 namespace tavorin {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr std::array<std::string_view, 1> kAsNamed{""};
 constexpr std::array<std::string_view, 3> kTextExtensions{".txt", ".csv", ".json"};
 constexpr std::array<std::string_view, 3> kPictureExtensions{".svg", ".png", ".jpg"};
 
-std::optional<fs::path> locate(std::string_view path, std::span<const std::string_view> extensions) {
-    for (const fs::path& folder : host().assetFolders) {
+struct Found {
+    std::string content;
+    std::string_view extension;
+};
+
+/// A place earlier in the list wins over a better extension in a later one, so that a place that is looked
+/// in first can replace a picture with one of another kind.
+std::optional<Found> locate(std::string_view path, std::span<const std::string_view> extensions) {
+    for (const auto& place : host().assets) {
         for (const std::string_view extension : extensions) {
-            fs::path file = folder / std::string(path).append(extension);
-            if (std::error_code error; fs::is_regular_file(file, error))
-                return file;
+            if (auto content = place->read(std::string(path).append(extension)))
+                return Found{std::move(*content), extension};
         }
     }
     return std::nullopt;
 }
 
+/// A file name's stem, and its extension with the dot.
+std::pair<std::string_view, std::string_view> splitName(std::string_view name) {
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string_view::npos ? std::pair(name, std::string_view())
+                                         : std::pair(name.substr(0, dot), name.substr(dot));
+}
+
 Sprite loadSprite(std::string_view path) {
-    const auto file = locate(path, kPictureExtensions);
-    if (auto content = file ? platform::readFile(*file) : std::nullopt) {
-        if (file->extension() == ".svg")
-            return Sprite::fromSvg(std::move(*content));
-        if (auto bitmap = platform::decodePicture(*content))
+    if (auto found = locate(path, kPictureExtensions)) {
+        if (found->extension == ".svg")
+            return Sprite::fromSvg(std::move(found->content));
+        if (auto bitmap = platform::decodePicture(found->content))
             return Sprite::fromBitmap(std::move(*bitmap));
     }
     Log::error("cannot load the picture " + std::string(path));
@@ -45,13 +54,22 @@ Sprite loadSprite(std::string_view path) {
 
 } // namespace
 
-std::optional<fs::path> Resources::file(std::string_view path) const {
-    return locate(path, kAsNamed);
+std::optional<std::string> Resources::read(std::string_view path) const {
+    auto found = locate(path, kAsNamed);
+    return found ? std::optional(std::move(found->content)) : std::nullopt;
+}
+
+std::optional<std::filesystem::path> Resources::file(std::string_view path) const {
+    for (const auto& place : host().assets) {
+        if (auto file = place->file(path))
+            return file;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> Resources::text(std::string_view path) const {
-    const auto found = locate(path, kTextExtensions);
-    return found ? platform::readFile(*found) : std::nullopt;
+    auto found = locate(path, kTextExtensions);
+    return found ? std::optional(std::move(found->content)) : std::nullopt;
 }
 
 const Sprite& Resources::sprite(std::string_view path) {
@@ -60,13 +78,12 @@ const Sprite& Resources::sprite(std::string_view path) {
 }
 
 std::vector<Sprite> Resources::sprites(std::string_view folder) {
-    std::set<std::string> names;
-    for (const fs::path& assets : host().assetFolders) {
-        std::error_code missing;
-        for (const auto& entry : fs::directory_iterator(assets / folder, missing)) {
-            if (std::count(kPictureExtensions.begin(), kPictureExtensions.end(),
-                           entry.path().extension().string()))
-                names.insert(entry.path().stem().string());
+    std::set<std::string, std::less<>> names;
+    for (const auto& place : host().assets) {
+        for (const std::string& name : place->list(folder)) {
+            if (const auto [stem, extension] = splitName(name);
+                std::ranges::count(kPictureExtensions, extension))
+                names.emplace(stem);
         }
     }
     std::vector<Sprite> all;

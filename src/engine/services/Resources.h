@@ -1,9 +1,9 @@
-// Assets by path, looked up in the host's asset folders in order.
+// Assets by path, looked up in the host's asset places in order.
 #pragma once
 
 #include "engine/draw/Sprite.h"
+#include "platform/storage/Assets.h"
 
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <vector>
@@ -12,7 +12,11 @@ namespace tavorin {
 
 class Resources {
 public:
-    /// The file at a path that includes its extension.
+    /// The content of the asset at a path that includes its extension.
+    std::optional<std::string> read(std::string_view path) const;
+
+    /// A file of this machine with the content of the asset at a path that includes its extension, for a
+    /// library that opens files by itself.
     std::optional<std::filesystem::path> file(std::string_view path) const;
 
     /// A text named without its extension, which is .txt, .csv or .json.

@@ -24,9 +24,8 @@ std::string newestLines(const std::string& text, std::size_t bytes) {
 
 void appendBounded(const std::string& line) {
     const std::filesystem::path file = host().dataFolder / LocalAnalytics::kFileName;
-    std::error_code missing;
-    const std::uintmax_t size = std::filesystem::file_size(file, missing);
-    if (missing || size + line.size() <= LocalAnalytics::kMaxBytes)
+    const std::optional<std::uintmax_t> size = platform::fileSize(file);
+    if (!size || *size + line.size() <= LocalAnalytics::kMaxBytes)
         platform::appendToFile(file, line);
     else
         platform::replaceFile(file, newestLines(platform::readFile(file).value_or(""), kLongestLine) + line);

@@ -61,8 +61,7 @@ void LocalReminders::Load() {
         std::ranges::sort(mSchedule.reminders, {}, &Entry::due);
     } catch (const RecordError& error) {
         ZQLog::Warning(std::string("The reminder schedule cannot be read: ") + error.what());
-        std::error_code ignored;
-        std::filesystem::rename(scheduleFile(), scheduleFile() += ".damaged", ignored);
+        platform::moveAside(scheduleFile(), ".damaged");
     }
 }
 

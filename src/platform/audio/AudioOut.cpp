@@ -30,10 +30,19 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    bool prepare(const std::filesystem::path& file) override { return clipOf(file).chunk != nullptr; }
+    bool prepare(const std::string& name, std::string_view encoded) override {
+        const auto [entry, isNew] = mClips.try_emplace(name);
+        if (isNew)
+            entry->second.chunk.reset(
+                Mix_LoadWAV_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), 1));
+        return entry->second.chunk != nullptr;
+    }
 
-    double play(const std::filesystem::path& file, float volume) override {
-        Clip& clip = clipOf(file);
+    double play(const std::string& name, float volume) override {
+        const auto known = mClips.find(name);
+        if (known == mClips.end())
+            return 0;
+        Clip& clip = known->second;
         const Uint64 now = SDL_GetTicks64();
         if (!clip.chunk || now < clip.nextStart || voicesOf(clip) >= kVoicesPerClip)
             return 0;
@@ -49,13 +58,6 @@ private:
         std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk{nullptr, Mix_FreeChunk};
         Uint64 nextStart = 0;
     };
-
-    Clip& clipOf(const std::filesystem::path& file) {
-        const auto [entry, isNew] = mClips.try_emplace(file.native());
-        if (isNew)
-            entry->second.chunk.reset(Mix_LoadWAV(file.c_str()));
-        return entry->second;
-    }
 
     static int voicesOf(const Clip& clip) {
         int voices = 0;

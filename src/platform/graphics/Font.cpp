@@ -16,10 +16,13 @@ constexpr int kMeasuringSize = 200;
 
 using Face = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
-Face openFace(const std::string& file) {
-    Face face(TTF_OpenFont(file.c_str(), kMeasuringSize), TTF_CloseFont);
+/// The face reads the bytes as it goes, so they must outlive it.
+Face openFace(const std::string& encoded) {
+    Face face(TTF_OpenFontRW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), 1,
+                             kMeasuringSize),
+              TTF_CloseFont);
     if (!face)
-        throw std::runtime_error("cannot open the font " + file);
+        throw std::runtime_error(std::string("cannot read the font: ") + TTF_GetError());
     TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
     return face;
 }
@@ -70,16 +73,17 @@ GlyphPicture trimmed(const Bitmap& line, int penX, int baselineY) {
 } // namespace
 
 struct Font::Faces {
-    explicit Faces(const std::string& file) : measuring(openFace(file)), rendering(openFace(file)) {}
+    explicit Faces(std::string file)
+        : encoded(std::move(file)), measuring(openFace(encoded)), rendering(openFace(encoded)) {}
 
     Library library;
+    std::string encoded;
     Face measuring;
     Face rendering;
     int renderingSize = kMeasuringSize;
 };
 
-Font::Font(std::string_view fileName)
-    : mFaces(std::make_unique<Faces>(TAVORIN_FONT_DIR "/" + std::string(fileName))) {}
+Font::Font(std::string encoded) : mFaces(std::make_unique<Faces>(std::move(encoded))) {}
 
 Font::~Font() = default;
 

@@ -18,8 +18,8 @@ struct GlyphPicture {
 /// Measures are fractions of the font size, so that text lays out alike at every scale.
 class Font {
 public:
-    /// Throws std::runtime_error when the file is not among the installed fonts.
-    explicit Font(std::string_view fileName);
+    /// From the content of a font file. Throws std::runtime_error when it is no font.
+    explicit Font(std::string encoded);
     ~Font();
 
     float capHeight() const;

@@ -86,6 +86,36 @@ void appendToFile(const fs::path& file, std::string_view content) {
     writeFile(file, content, WriteMode::Append);
 }
 
+bool isFile(const fs::path& file) {
+    std::error_code unreadable;
+    return fs::is_regular_file(file, unreadable);
+}
+
+std::optional<std::uintmax_t> fileSize(const fs::path& file) {
+    std::error_code missing;
+    const std::uintmax_t size = fs::file_size(file, missing);
+    return missing ? std::nullopt : std::optional(size);
+}
+
+void createFolders(const fs::path& folder) {
+    fs::create_directories(folder);
+}
+
+void removeFile(const fs::path& file) {
+    if (isFile(file))
+        fs::remove(file);
+}
+
+void copyFile(const fs::path& from, const fs::path& to) {
+    fs::copy_file(from, to);
+}
+
+bool moveAside(const fs::path& file, std::string_view suffix) {
+    std::error_code error;
+    fs::rename(file, fs::path(file) += suffix, error);
+    return !error;
+}
+
 fs::path defaultDataFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && fs::path(xdg).is_absolute())
         return fs::path(xdg) / "tavorin";
@@ -100,7 +130,7 @@ fs::path shippedFolder() {
 }
 
 TempFolder::TempFolder() {
-    std::string pattern = fs::temp_directory_path() / "tavorin-XXXXXX";
+    std::string pattern = fs::absolute(fs::temp_directory_path()) / "tavorin-XXXXXX";
     if (!mkdtemp(pattern.data()))
         fail("cannot make the folder", pattern);
     mPath = pattern;

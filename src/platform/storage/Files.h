@@ -1,6 +1,7 @@
-// Whole-file reading and writing, and the folders that the programs use.
+// Whole-file reading and writing in the data folder, and the folders that the programs use.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,7 +18,20 @@ void replaceFile(const std::filesystem::path& file, std::string_view content);
 /// Creates missing folders. Throws std::system_error.
 void appendToFile(const std::filesystem::path& file, std::string_view content);
 
-/// The per-user folder for saved state.
+bool isFile(const std::filesystem::path& file);
+/// Nothing when the file is missing or cannot be read.
+std::optional<std::uintmax_t> fileSize(const std::filesystem::path& file);
+/// Throws std::system_error.
+void createFolders(const std::filesystem::path& folder);
+/// Nothing happens to a missing file. Throws std::system_error.
+void removeFile(const std::filesystem::path& file);
+/// Fails when the target exists. Throws std::system_error.
+void copyFile(const std::filesystem::path& from, const std::filesystem::path& to);
+/// Moves a file that cannot be used out of the way, beside itself with the suffix added to its name, so that
+/// nothing is lost. False when it could not be moved.
+bool moveAside(const std::filesystem::path& file, std::string_view suffix);
+
+/// The per-user folder for saved state. It is absolute, as every data folder of a host is.
 std::filesystem::path defaultDataFolder();
 
 /// The folder with the shipped assets and level database: beside the program, or under its prefix.

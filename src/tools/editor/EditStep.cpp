@@ -1,5 +1,5 @@
 #include "engine/Engine.h"
-#include "engine/MainLoop.h"
+#include "engine/FrameRunner.h"
 #include "platform/Desktop.h"
 #include "tools/cli/ToolTable.h"
 #include "tools/editor/UIEdit.h"
@@ -13,9 +13,10 @@ std::string edit(const StepCall& call) {
     desktop.host.verbose = call.verbose;
     Engine engine(desktop.host);
     authoringProject() = call.project;
-    fitToWindow(engine, desktop.window);
+    FrameRunner frames(engine, desktop.window);
+    platform::fitToWindow(frames, desktop.window);
     buildEditorScene();
-    runMainLoop(engine, desktop.window);
+    platform::runMainLoop(frames, desktop.window);
     return stepReport().summary();
 }
 

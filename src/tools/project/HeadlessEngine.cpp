@@ -5,7 +5,7 @@ namespace tavorin {
 platform::Host HeadlessMachine::boot(const HeadlessOptions& options) {
     platform::Host host{mManualClock, mAudio, mSystem, mPreferences};
     host.dataFolder = mDataFolder.path();
-    host.assetFolders = {platform::shippedFolder() / "assets"};
+    host.assets = platform::shippedAssets();
     host.seed = options.seed;
     host.verbose = options.verbose;
     return host;
