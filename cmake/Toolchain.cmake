@@ -21,9 +21,13 @@ endif()
 set(TAVORIN_SANITIZE "" CACHE STRING "Sanitizers to build with, as given to -fsanitize")
 if(TAVORIN_SANITIZE)
     add_compile_options(-fsanitize=${TAVORIN_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer
-                        -O1 -g1 -Wno-maybe-uninitialized)
+                        -O1 -g1 $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${TAVORIN_SANITIZE})
+    # Clang 14 cannot emit the function-type check of a coroutine beside the fuzzer's coverage.
+    if(TAVORIN_SANITIZE MATCHES "fuzzer")
+        add_compile_options(-fno-sanitize=function)
+    endif()
 endif()
 
 find_program(CCACHE ccache)
