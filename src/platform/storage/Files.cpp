@@ -126,7 +126,7 @@ fs::path defaultDataFolder() {
 
 fs::path shippedFolder() {
     const fs::path beside = fs::read_symlink("/proc/self/exe").parent_path();
-    return fs::exists(beside / "assets") ? beside : beside.parent_path() / "share/tavorin";
+    return fs::exists(beside / "assets") ? beside : (beside / TAVORIN_SHARED_FROM_PROGRAM).lexically_normal();
 }
 
 TempFolder::TempFolder() {
