@@ -61,6 +61,7 @@ public:
 protected:
     /// Opens the preferences anew, as a new process would.
     platform::Host boot();
+    void closeSaves() { mPreferences.reset(); }
 
     Scenario mScenario;
 
@@ -73,8 +74,9 @@ class TestEngine : public TestMachine, public Simulator {
 public:
     explicit TestEngine(Scenario scenario = {});
 
-    /// Ends the engine and starts a new one on the same data folder and clock.
-    void restart();
+    /// Ends the engine and starts a new one on the same data folder and clock; in between, while the saves
+    /// are closed, whatever else may happen to them.
+    void restart(const std::function<void()>& whileEnded = {});
 
     /// Taps the middle of a node through hit-testing, so whatever covers it gets the touch.
     void tap(const Node& node);

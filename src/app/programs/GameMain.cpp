@@ -68,6 +68,7 @@ void play(const Options& options) {
     fitToWindow(engine, desktop.window);
     buildGameScene(levelDatabase(options));
     runMainLoop(engine, desktop.window);
+    desktop.saveBeforeQuit();
 }
 
 } // namespace
