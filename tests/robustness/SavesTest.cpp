@@ -72,11 +72,8 @@ protected:
         {
             TestGame game(withCoins(kCoins, withProgress(kWonLevels, 3)));
             game.restart();
-            for (const char* name : {"prefs.db", "prefs.db-wal", "prefs.db.good"})
-                fs::copy_file(game.dataFolder() / name, sMade->path() / name);
+            game.copySaves(sMade->path());
         }
-        // Closing folds the log into the file, as the game's own end does.
-        Database(sMade->path() / "prefs.db", Database::Access::Create).execute("PRAGMA user_version");
         sEntries = new Saves(entriesOf(sMade->path() / "prefs.db"));
     }
     static void TearDownTestSuite() { sMade.reset(); }
@@ -241,6 +238,16 @@ TEST(LostSaves, AQuitWaitsOutAHeldLockAndWhatItCannotWriteIsToldAtTheNextStart) 
     EXPECT_EQ(game.coins(), kCoins + 1);
     EXPECT_EQ(game.logged("the last run could not save UserData"), 1);
     expectToldOnce(game, "could not be saved");
+
+    // Written after all, on a later frame: nothing to tell.
+    other.execute("BEGIN IMMEDIATE");
+    DataUser::Instance().AddUserCoins(1);
+    EXPECT_FALSE(preferences().flushBeforeQuit(100ms).first.empty());
+    other.execute("ROLLBACK");
+    game.wait(1);
+    game.restart(Greetings::Kept);
+    EXPECT_EQ(game.coins(), kCoins + 2);
+    EXPECT_FALSE(notice());
 }
 
 } // namespace

@@ -87,6 +87,16 @@ std::string TestMachine::saved(std::string_view key) const {
     return text;
 }
 
+void TestMachine::copySaves(const std::filesystem::path& folder) const {
+    for (const char* name : {"prefs.db", "prefs.db-wal", "prefs.db.good"}) {
+        if (exists(dataFolder() / name))
+            std::filesystem::copy_file(dataFolder() / name, folder / name);
+    }
+    // Closing the last connection folds the log into the file.
+    platform::Database(folder / "prefs.db", platform::Database::Access::Create)
+        .execute("PRAGMA user_version");
+}
+
 int TestMachine::logged(std::string_view text) const {
     return static_cast<int>(std::count_if(
         log.begin(), log.end(), [text](const std::string& line) { return line.find(text) != line.npos; }));

@@ -50,6 +50,8 @@ public:
 
     /// Reads the file, not the running game's memory. Empty when there is no such entry.
     std::string saved(std::string_view key) const;
+    /// Copies prefs.db and its last good copy into the folder, closed as the game leaves them when it ends.
+    void copySaves(const std::filesystem::path& folder) const;
     /// How many log lines contain the text.
     int logged(std::string_view text) const;
 
