@@ -8,7 +8,7 @@ install_missing "${build_packages[@]}" clang libclang-rt-dev
 
 # What each target needs from src/.
 declare -A sources=(
-    [Record]="core/records/RecordJson.cpp"
+    [Record]="core/records/RecordJson.cpp platform/storage/SavedPages.cpp"
     [GridText]="core/levels/GridText.cpp engine/math/Color.cpp"
     [Options]="kit/config/Options.cpp core/levels/GridText.cpp"
     [Catalogue]="kit/promotion/SelfAdEntry.cpp core/records/RecordJson.cpp core/levels/GridText.cpp"

@@ -53,8 +53,10 @@ void Engine::setPaused(bool paused) {
         return;
     mScene->announcePause(paused);
     // A game in the background may be ended without a word, and no frame retries a failed save meanwhile.
-    if (paused)
-        mHost.preferences.flushWithin();
+    if (!paused)
+        return;
+    if (const auto [unsaved, reason] = mHost.preferences.flushBeforeQuit(); !unsaved.empty())
+        Log::error("cannot save " + platform::keyList(unsaved) + ": " + reason);
 }
 
 void Engine::frame(double elapsed) {

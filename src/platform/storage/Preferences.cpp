@@ -148,6 +148,11 @@ void Preferences::flush() {
     mPending.clear();
     mRetryWait = kFirstRetry;
     mChangedSinceCopy = true;
+    // What a quit or a trip to the background could not write has reached the file after all.
+    if (std::exchange(mUnsavedNoted, false)) {
+        std::error_code ignored;
+        fs::remove(unsavedFile(), ignored);
+    }
 }
 
 void Preferences::tick(double elapsed) {
@@ -187,6 +192,7 @@ Preferences::flushBeforeQuit(std::chrono::milliseconds patience) {
             lines += key + '\n';
         try {
             replaceFile(unsavedFile(), lines);
+            mUnsavedNoted = true;
         } catch (const std::system_error&) {
             // The caller says it on stderr all the same.
         }

@@ -47,12 +47,13 @@ public:
     /// a connection of its own, so that no frame waits for it.
     void tick(double elapsed);
 
-    /// When the game goes to the background: flushes, waiting out another program's lock for as long as
-    /// given. Returns why it failed, if it did; the changes then stay pending.
+    /// Flushes, waiting out another program's lock for as long as given. Returns why it failed, if it did;
+    /// the changes then stay pending.
     std::optional<std::string> flushWithin(std::chrono::milliseconds patience = kLeavingPatience);
 
-    /// For a normal quit: flushWithin(), and the keys that it could not write, which the next start reports
-    /// in unsavedInLastRun(), with the reason.
+    /// For a normal quit, or a trip to the background that may end in one: flushWithin(), and the keys that
+    /// it could not write, with the reason. The next start reports them in unsavedInLastRun(), unless a later
+    /// flush has written them.
     std::pair<std::vector<std::string>, std::string>
     flushBeforeQuit(std::chrono::milliseconds patience = kLeavingPatience);
 
@@ -93,6 +94,7 @@ private:
     bool mChangedSinceCopy = false;
     double mSinceCopy = 0;
     std::future<void> mCopying;
+    bool mUnsavedNoted = false;
 };
 
 } // namespace tavorin::platform
