@@ -1,5 +1,6 @@
 // A long-played game's saves through a cut or garbled file, a damaged last good copy, and a held lock.
 
+#include "core/records/RecordJson.h"
 #include "core/records/SavedState.h"
 #include "core/stores/DataProgressLevel.h"
 #include "core/stores/DataUser.h"
@@ -32,11 +33,11 @@ int wonLevels() {
 }
 
 /// Every entry, as the file holds it.
-Saves entriesOf(const fs::path& file) {
+Saves entriesOf(const fs::path& file, Database::Access access = Database::Access::Read) {
     Saves entries;
-    Database(file, Database::Access::Read)
-        .query("SELECT key, value FROM prefs", {},
-               [&](const platform::SqlRow& row) { entries[row.text("key")] = row.text("value"); });
+    Database(file, access).query("SELECT key, value FROM prefs", {}, [&](const platform::SqlRow& row) {
+        entries[row.text("key")] = row.text("value");
+    });
     return entries;
 }
 
@@ -181,6 +182,19 @@ void expectToldOnce(TestGame& game, std::string_view sentence) {
     EXPECT_TRUE(game.control().uiHome->IsShow());
     game.restart(Greetings::Kept);
     EXPECT_FALSE(notice());
+}
+
+TEST(LostSaves, TheLastGoodCopyFollowsTheChangesOnceAMinute) {
+    TestGame game(withCoins(kCoins));
+    const auto copiedCoins = [&game] {
+        const std::string text =
+            entriesOf(game.dataFolder() / "prefs.db.good", Database::Access::Unchanging).at("UserData");
+        return parseRecord<UserData>(text).coins;
+    };
+    DataUser::Instance().AddUserCoins(1);
+    game.wait(Preferences::kCopyInterval / 2);
+    EXPECT_EQ(copiedCoins(), kCoins);
+    EXPECT_TRUE(game.waitUntil([&] { return copiedCoins() == kCoins + 1; }, Preferences::kCopyInterval));
 }
 
 TEST(LostSaves, ACutFileKeepsTheCoinsAndTheWonLevelsAndThePlayerIsTold) {
