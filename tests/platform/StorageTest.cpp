@@ -1,5 +1,6 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
+#include "platform/storage/SavedPages.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,36 @@ TEST(Storage, EachFileThatIsNoDatabaseIsMovedAsideIntact) {
     EXPECT_EQ(kept.size(), 2);
     for (const auto& [file, junk] : kept)
         EXPECT_EQ(platform::readFile(file), junk);
+}
+
+// A killed game leaves its latest saves in the log beside the file.
+TEST(Storage, TheRowsOfAPageAreReadFromTheLogWhereItHasANewerVersion) {
+    const TempFolder folder;
+    const auto file = folder.path() / "prefs.db";
+    platform::Database database(file, platform::Database::Access::Create);
+    database.execute("PRAGMA journal_mode = WAL");
+    database.execute("PRAGMA wal_autocheckpoint = 0");
+    database.execute("CREATE TABLE prefs (key TEXT PRIMARY KEY, value)");
+    database.execute("INSERT INTO prefs (key, value) VALUES ('coins', 1), ('name', ?)",
+                     {std::string(5000, 'n')});
+    database.execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    database.execute("INSERT OR REPLACE INTO prefs (key, value) VALUES ('coins', 2)");
+
+    const auto newest = [](const std::vector<platform::SavedRow>& rows) {
+        std::map<std::string, platform::SavedRow> kept;
+        for (const platform::SavedRow& row : rows) {
+            if (!kept.contains(row.key) || kept.at(row.key).rowid < row.rowid)
+                kept.insert_or_assign(row.key, row);
+        }
+        return kept;
+    };
+    const std::string content = platform::readFile(file).value();
+    const auto withLog =
+        newest(platform::readSavedPages(content, platform::readFile(file.string() + "-wal").value()));
+    EXPECT_EQ(std::get<std::int64_t>(withLog.at("coins").value), 2);
+    EXPECT_EQ(std::get<std::string>(withLog.at("name").value), std::string(5000, 'n'));
+    const auto fileAlone = newest(platform::readSavedPages(content, {}));
+    EXPECT_EQ(std::get<std::int64_t>(fileAlone.at("coins").value), 1);
 }
 
 } // namespace

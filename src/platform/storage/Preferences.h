@@ -47,13 +47,9 @@ public:
     /// a connection of its own, so that no frame waits for it.
     void tick(double elapsed);
 
-    /// Flushes, waiting out another program's lock for as long as given. Returns why it failed, if it did;
-    /// the changes then stay pending.
-    std::optional<std::string> flushWithin(std::chrono::milliseconds patience = kLeavingPatience);
-
-    /// For a normal quit, or a trip to the background that may end in one: flushWithin(), and the keys that
-    /// it could not write, with the reason. The next start reports them in unsavedInLastRun(), unless a later
-    /// flush has written them.
+    /// For a normal quit, or a trip to the background that may end in one: flushes, waiting out another
+    /// program's lock for as long as given, and gives the keys that it could not write, with the reason. The
+    /// next start reports them in unsavedInLastRun(), unless a later flush has written them.
     std::pair<std::vector<std::string>, std::string>
     flushBeforeQuit(std::chrono::milliseconds patience = kLeavingPatience);
 
@@ -72,6 +68,8 @@ public:
     std::filesystem::path copyFile() const { return mFile.string() + ".good"; }
 
 private:
+    /// Returns why it failed, if it did; the changes then stay pending.
+    std::optional<std::string> flushWithin(std::chrono::milliseconds patience);
     void open();
     void restore(Recovery recovery);
     void set(std::string_view key, SqlValue value);
