@@ -57,9 +57,9 @@ TEST(Storage, EachFileThatIsNoDatabaseIsMovedAsideIntact) {
         EXPECT_EQ(platform::readFile(file), junk);
 }
 
-// A killed game leaves its latest saves in the log beside the file.
-TEST(Storage, TheRowsOfAPageAreReadFromTheLogWhereItHasANewerVersion) {
-    const TempFolder folder;
+/// A file whose last change is still in its log, as a killed game leaves it: coins 1 in the file, 2 in the
+/// log, and a name that takes a page of its own.
+std::filesystem::path killedWhileSaving(const TempFolder& folder) {
     const auto file = folder.path() / "prefs.db";
     platform::Database database(file, platform::Database::Access::Create);
     database.execute("PRAGMA journal_mode = WAL");
@@ -69,7 +69,13 @@ TEST(Storage, TheRowsOfAPageAreReadFromTheLogWhereItHasANewerVersion) {
                      {std::string(5000, 'n')});
     database.execute("PRAGMA wal_checkpoint(TRUNCATE)");
     database.execute("INSERT OR REPLACE INTO prefs (key, value) VALUES ('coins', 2)");
+    database.leaveLogOnClose();
+    return file;
+}
 
+TEST(Storage, TheRowsOfAPageAreReadFromTheLogWhereItHasANewerVersion) {
+    const TempFolder folder;
+    const auto file = killedWhileSaving(folder);
     const auto newest = [](const std::vector<platform::SavedRow>& rows) {
         std::map<std::string, platform::SavedRow> kept;
         for (const platform::SavedRow& row : rows) {
@@ -85,6 +91,22 @@ TEST(Storage, TheRowsOfAPageAreReadFromTheLogWhereItHasANewerVersion) {
     EXPECT_EQ(std::get<std::string>(withLog.at("name").value), std::string(5000, 'n'));
     const auto fileAlone = newest(platform::readSavedPages(content, {}));
     EXPECT_EQ(std::get<std::int64_t>(fileAlone.at("coins").value), 1);
+}
+
+TEST(Storage, ADamagedFileAndItsLogAreMovedAsideAsTheyAre) {
+    const TempFolder folder;
+    const auto file = killedWhileSaving(folder);
+    // The name's last page, which the log does not hold.
+    std::string content = platform::readFile(file).value();
+    content.replace(content.size() - 4096, 4096, 4096, 'x');
+    platform::replaceFile(file, content);
+    const std::string log = platform::readFile(file.string() + "-wal").value();
+
+    const Preferences preferences(file);
+    ASSERT_TRUE(preferences.movedAside());
+    EXPECT_EQ(platform::readFile(*preferences.movedAside()), content);
+    EXPECT_EQ(platform::readFile(preferences.movedAside()->string() + "-wal"), log);
+    EXPECT_EQ(preferences.getInt("coins"), 2);
 }
 
 } // namespace

@@ -113,6 +113,10 @@ void Database::setBusyTimeout(std::chrono::milliseconds timeout) {
     check(sqlite3_busy_timeout(mConnection.get(), static_cast<int>(timeout.count())));
 }
 
+void Database::leaveLogOnClose() {
+    check(sqlite3_db_config(mConnection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
+}
+
 void Database::checkStructure() {
     std::string verdict;
     query("PRAGMA quick_check", {}, [&verdict](const SqlRow& row) { verdict += row.text("quick_check"); });

@@ -66,6 +66,9 @@ public:
     /// How long a statement waits for another program's lock before it fails.
     void setBusyTimeout(std::chrono::milliseconds timeout);
 
+    /// Closing then leaves the write-ahead log as it is, instead of writing it into the file.
+    void leaveLogOnClose();
+
     /// Throws a damaged DatabaseError when SQLite finds the file's structure unsound.
     void checkStructure();
 

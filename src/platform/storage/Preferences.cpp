@@ -50,6 +50,9 @@ Preferences::Preferences(const fs::path& file) : mFile(file) {
     } catch (const DatabaseError& error) {
         if (!error.damaged() || inMemory())
             throw;
+        // The damaged file and its log are moved aside as they are.
+        if (mDatabase)
+            mDatabase->leaveLogOnClose();
         mDatabase.reset();
         mEntries.clear();
         mMovedAside = moveAside(file);
