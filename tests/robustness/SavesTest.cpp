@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <thread>
 
 namespace tavorin::test {
@@ -56,14 +55,6 @@ Saves findableIn(const fs::path& file, const Saves& expected) {
     return found;
 }
 
-std::string contentOf(const fs::path& file) {
-    return platform::readFile(file).value();
-}
-
-void overwrite(const fs::path& file, const std::string& content) {
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
-}
-
 /// A game started a few times by a player who has 4321 coins and has won 60 levels: its prefs.db, closed,
 /// and the last good copy that its last start made.
 class LongPlayed : public testing::Test {
@@ -75,9 +66,12 @@ protected:
             game.restart();
             game.copySaves(sMade->path());
         }
-        sEntries = new Saves(entriesOf(sMade->path() / "prefs.db"));
+        sEntries = entriesOf(sMade->path() / "prefs.db");
     }
-    static void TearDownTestSuite() { sMade.reset(); }
+    static void TearDownTestSuite() {
+        sMade.reset();
+        sEntries.reset();
+    }
 
     void SetUp() override {
         fs::create_directories(data);
@@ -95,7 +89,7 @@ protected:
 
 private:
     static inline std::optional<TempFolder> sMade;
-    static inline Saves* sEntries = nullptr;
+    static inline std::optional<Saves> sEntries;
 };
 
 struct Damage {
@@ -120,9 +114,9 @@ void cutTo(const fs::path& file, std::size_t size) {
 }
 
 void garblePage(const fs::path& file, std::size_t page) {
-    std::string content = contentOf(file);
+    std::string content = platform::readFile(file).value();
     content.replace(page * kPage, kPage, garbage(kPage));
-    overwrite(file, content);
+    platform::replaceFile(file, content);
 }
 
 const Damage kDamages[]{
