@@ -25,9 +25,8 @@ std::optional<std::string> lostSavesNotice() {
     if (!preferences().lostAny())
         return std::nullopt;
     return preferences().recovery() && preferences().recovery()->incomplete()
-               ? "Your saved progress was damaged. Everything that could be found again has been restored, "
-                 "but "
-                 "some of your latest progress may be lost."
+               ? "Your saved progress was damaged. Everything that could be found again has been "
+                 "restored, but some of your latest progress may be lost."
                : "Your latest progress could not be saved when the game last closed, so some of it may be "
                  "lost.";
 }
