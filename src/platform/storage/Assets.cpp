@@ -3,7 +3,6 @@
 #include "platform/storage/Files.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace tavorin::platform {
 namespace {
@@ -14,9 +13,8 @@ namespace fs = std::filesystem;
 bool safe(std::string_view path) {
     if (path.starts_with('/') || path.find('\0') != std::string_view::npos)
         return false;
-    return std::ranges::none_of(std::views::split(path, '/'), [](const auto& part) {
-        return std::string_view(part.begin(), part.end()) == "..";
-    });
+    const fs::path parts(path);
+    return std::none_of(parts.begin(), parts.end(), [](const fs::path& part) { return part == ".."; });
 }
 
 } // namespace
