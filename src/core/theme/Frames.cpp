@@ -2,6 +2,7 @@
 
 #include "core/theme/Animations.h"
 #include "core/views/UIFloatDialog.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/CanvasScaler.h"
 
 namespace tavorin::theme {
@@ -21,10 +22,27 @@ void background(Node& parent) {
     panel(parent, kDusk, 0, at::fill()).bottomColor = kNight;
 }
 
+Node& safeArea(Node& root) {
+    const Rect safe = scene().scaler().safeAnchors();
+    return root.addChild("SafeArea", {safe.min, safe.max, {0.5F, 0.5F}, {}, {}});
+}
+
+Node& canvasColumn(Node& parent) {
+    return parent.addChild("Column", {{0.5F, 0}, {0.5F, 1}, {0.5F, 0.5F}, {}, {kCanvasSize.x, 0}});
+}
+
 Node& screenColumn(UIDialog& screen) {
     screen.node().setPlace(at::fill());
     screen.anims.emplace_back(fadeIn(screen.node(), kScreenTime));
-    return screen.node().addChild("Column", at::size(kCanvasSize.x, kCanvasSize.y));
+    return canvasColumn(screen.node());
+}
+
+Node& topBar(Node& column, float height) {
+    return column.addChild("TopBar", {{0, 1}, {1, 1}, {0.5F, 1}, {}, {0, height}});
+}
+
+Node& bottomBar(Node& column, float height) {
+    return column.addChild("BottomBar", {{0, 0}, {1, 0}, {0.5F, 0}, {}, {0, height}});
 }
 
 Image& footer(Node& column, Color color, float top) {
