@@ -5,6 +5,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasScaler.h"
 
+#include <algorithm>
+
 namespace tavorin::theme {
 namespace {
 
@@ -25,6 +27,10 @@ void background(Node& parent) {
 Node& safeArea(Node& root) {
     const Rect safe = scene().scaler().safeAnchors();
     return root.addChild("SafeArea", {safe.min, safe.max, {0.5F, 0.5F}, {}, {}});
+}
+
+float extraHeight() {
+    return std::max(0.0F, scene().scaler().fittedSafeSize().y - kCanvasSize.y);
 }
 
 Node& canvasColumn(Node& parent) {
@@ -52,7 +58,8 @@ Image& footer(Node& column, Color color, float top) {
 Node& card(Node& root, std::string_view title) {
     root.setPlace(at::fill());
     panel(root, kBackdrop, 0, at::fill()).node().touchable = true;
-    Node& body = root.addChild("Card", at::size(kContentWidth + 2 * kCardMargin, 0));
+    // Centred on what the notch and the system bars leave, and so never reaching into them.
+    Node& body = safeArea(root).addChild("Card", at::size(kContentWidth + 2 * kCardMargin, 0));
     unarranged(panel(body, kCard.darker(0.3F), kCardCorner, at::fill(0, kCardDepth, 0, -kCardDepth)).node());
     unarranged(panel(body, kCard, kCardCorner, at::fill()).node());
     // Narrower than the content, to stay clear of a cross in the corner.

@@ -19,6 +19,9 @@ Node& safeArea(Node& root);
 /// A centred child as wide as the canvas and as tall as the parent.
 Node& canvasColumn(Node& parent);
 
+/// How much taller than the canvas the safe area is, in canvas units: what a pop-up may grow by.
+float extraHeight();
+
 /// Where a banner may cover a screen: no control starts above it.
 constexpr float kBannerZone = 100;
 
@@ -42,8 +45,9 @@ constexpr Place spread(float x, float down, Vec2 size) {
 /// screen and past both its sides.
 Image& footer(Node& column, Color color, float top);
 
-/// A dimmed backdrop that swallows touches, and on it a card that stacks its children under the title
-/// (none when it is empty) and is as tall as they are. Returns the card. It does not animate.
+/// A dimmed backdrop over the whole screen that swallows touches, and on it a card centred in the safe area
+/// that stacks its children under the title (none when it is empty) and is as tall as they are. Returns
+/// the card. It does not animate.
 Node& card(Node& root, std::string_view title);
 
 /// The same, easing in and out with the dialog.

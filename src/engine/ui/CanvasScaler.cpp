@@ -22,11 +22,18 @@ void CanvasScaler::setMatchWidthOrHeight(float match) {
 
 void CanvasScaler::showWholeCanvas() {
     const Vec2 byWidthAndHeight = shareOf(mScreenSize, kCanvasSize);
-    const Vec2 safe = shareOf(safeArea().size(), kCanvasSize);
-    const float fit = std::min(safe.x, safe.y);
     // Without insets the fit is one of the two ends; insets may need a share between them or beyond.
     const float spread = byWidthAndHeight.y - byWidthAndHeight.x;
-    setMatchWidthOrHeight(std::abs(spread) < 1e-6F ? 0 : (fit - byWidthAndHeight.x) / spread);
+    setMatchWidthOrHeight(std::abs(spread) < 1e-6F ? 0 : (fittingScale() - byWidthAndHeight.x) / spread);
+}
+
+float CanvasScaler::fittingScale() const {
+    const Vec2 safe = shareOf(safeArea().size(), kCanvasSize);
+    return std::min(safe.x, safe.y);
+}
+
+Vec2 CanvasScaler::fittedSafeSize() const {
+    return safeArea().size() / fittingScale();
 }
 
 void CanvasScaler::setScreenSize(Vec2 size) {

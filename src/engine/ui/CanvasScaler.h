@@ -23,6 +23,8 @@ public:
     /// The safe area as shares of the screen, from its bottom left corner: the anchors of a node that
     /// fills it.
     Rect safeAnchors() const;
+    /// The safe area in canvas units at the scale that showWholeCanvas gives, for layouts built before it.
+    Vec2 fittedSafeSize() const;
 
     float pixelsPerUnit() const;
     /// These two count pixels from the top left corner, as the platform does.
@@ -34,6 +36,8 @@ public:
 private:
     void onWake() override { fitRoot(); }
     void fitRoot();
+    /// Pixels per unit that fit the whole canvas into the safe area.
+    float fittingScale() const;
 
     Vec2 mScreenSize = kCanvasSize;
     float mMatch = 0;
