@@ -4,6 +4,7 @@
 #include "engine/Simulator.h"
 #include "engine/scene/Scene.h"
 #include "platform/audio/AudioOut.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/storage/Preferences.h"
 #include "platform/system/Clock.h"
 #include "platform/system/System.h"
@@ -108,6 +109,8 @@ public:
 
     /// Renders the scene into a PNG file, to look at a layout.
     static void screenshot(const std::filesystem::path& file);
+    /// Renders the scene at the screen's size.
+    static platform::Bitmap capture();
 };
 
 } // namespace tavorin::test
