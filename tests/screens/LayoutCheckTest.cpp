@@ -496,6 +496,28 @@ bool heldBy(const Node& node, const std::map<std::string, std::string, std::less
     return false;
 }
 
+/// Whether each side of the rectangle either meets the safe edge or keeps the margin from it.
+bool keepsToTheEdges(Rect rect, Rect safe) {
+    const std::array<float, 4> inside{rect.min.x - safe.min.x, rect.min.y - safe.min.y,
+                                      safe.max.x - rect.max.x, safe.max.y - rect.max.y};
+    return std::ranges::all_of(inside, [](float by) { return std::abs(by) <= kSlack || by >= kEdgeMargin; });
+}
+
+/// Which controls and texts lie wholly under a picture drawn later, as a price under the mark of a bought
+/// prop.
+std::vector<bool> hiddenOf(const std::vector<Element>& elements) {
+    std::vector<bool> hidden(elements.size(), false);
+    for (std::size_t under = 0; under < elements.size(); ++under) {
+        for (std::size_t over = under + 1; over < elements.size() && !hidden[under]; ++over) {
+            const Element& high = elements[over];
+            hidden[under] = needsRoom(elements[under]) && high.opaque && !high.isText &&
+                            !related(*elements[under].node, *high.node) &&
+                            within(elements[under].rect, high.rect);
+        }
+    }
+    return hidden;
+}
+
 /// Every fault of the view, one per line.
 std::vector<std::string> faultsOf(const Node& view, std::string_view viewName, Frame frame) {
     const std::vector<Element> elements = elementsOf(view);
@@ -509,19 +531,31 @@ std::vector<std::string> faultsOf(const Node& view, std::string_view viewName, F
     const Rect safe = safeArea();
     const Rect inset{safe.min + Vec2{kEdgeMargin, kEdgeMargin}, safe.max - Vec2{kEdgeMargin, kEdgeMargin}};
     const Rect screen = screenRect();
-    for (const Element& each : elements) {
-        // A control or a text must show whole; of a picture only what reaches the screen matters.
-        const Rect shown = needsRoom(each) ? each.rect : intersection(each.rect, screen);
-        const Vec2 extent = shown.size();
-        const bool bar = extent.x >= inset.size().x - kSlack || extent.y >= inset.size().y - kSlack;
-        const std::string name = each.tappable ? nameOf(each, elements) : each.label;
-        const bool sidesAllowed = heldBy(*each.node, kAtTheSidesByDesign);
-        const Rect room = sidesAllowed ? Rect{{safe.min.x, inset.min.y}, {safe.max.x, inset.max.y}} : inset;
-        if (!bar && !isEmpty(shown) && !within(shown, room))
-            fault(name, " at ", shown, " is not inside the safe area ", safe, " by ", kEdgeMargin);
-        if (!needsRoom(each))
+    const std::vector<bool> hidden = hiddenOf(elements);
+    for (std::size_t index = 0; index < elements.size(); ++index) {
+        const Element& each = elements[index];
+        if (hidden[index])
             continue;
-        if (each.isText && !within(each.box, each.panel))
+        const std::string name = each.tappable ? nameOf(each, elements) : each.label;
+        if (needsRoom(each)) {
+            const bool sidesAllowed = heldBy(*each.node, kAtTheSidesByDesign);
+            const Rect room =
+                sidesAllowed ? Rect{{safe.min.x, inset.min.y}, {safe.max.x, inset.max.y}} : inset;
+            if (!within(each.rect, room))
+                fault(name, " at ", each.rect, " is not inside the safe area ", safe, " by ", kEdgeMargin);
+        } else {
+            // Of a picture only what reaches the screen matters. It may run up to a safe edge, as a
+            // backdrop does, or keep the margin; stopping just short of the edge looks like touching it.
+            const Rect shown = intersection(each.rect, screen);
+            const Vec2 extent = shown.size();
+            const bool bar = extent.x >= inset.size().x - kSlack || extent.y >= inset.size().y - kSlack;
+            if (!bar && !isEmpty(shown) && !keepsToTheEdges(shown, safe))
+                fault(name, " at ", shown, " is not inside the safe area ", safe, " by ", kEdgeMargin);
+            continue;
+        }
+        // A list that scrolls cuts the rows at its edges.
+        const bool cut = !within(each.box, each.rect);
+        if (each.isText && !cut && !within(each.box, each.panel))
             fault(name, " at ", each.box, " runs out of its box ", each.panel);
         const Vec2 size = worldRect(*each.node).size();
         if (each.tappable && (size.x < kSmallestTarget - 0.5F || size.y < kSmallestTarget - 0.5F) &&
@@ -531,7 +565,7 @@ std::vector<std::string> faultsOf(const Node& view, std::string_view viewName, F
 
     for (std::size_t under = 0; under < elements.size(); ++under) {
         const Element& low = elements[under];
-        if (!needsRoom(low))
+        if (!needsRoom(low) || hidden[under])
             continue;
         for (std::size_t over = under + 1; over < elements.size(); ++over) {
             const Element& high = elements[over];
@@ -560,8 +594,9 @@ std::vector<std::string> faultsOf(const Node& view, std::string_view viewName, F
         const Vec2 off = content.center() - safe.center();
         if (content.min.x < content.max.x && (std::abs(off.x) > kOffCentre || std::abs(off.y) > kOffCentre))
             fault("the pop-up at ", content, " stands off the safe area's middle by ", off.x, ", ", off.y);
-        return faults;
     }
+    if (frame != Frame::TopBar && frame != Frame::Bars)
+        return faults;
     const Rect whole = worldRect(view);
     float top = -1e6F;
     float bottom = 1e6F;
