@@ -155,7 +155,7 @@ TEST_F(Program, PlaysWithoutASoundDeviceAndLogsOnlyWhenAsked) {
     EXPECT_EQ(quiet.quit(), 0);
     EXPECT_EQ(quiet.output() + quiet.errors(), "");
 
-    Process verbose(onData("--verbose"));
+    Process verbose(onData("--verbose --insets 20,0,10,0"));
     EXPECT_TRUE(countsStart(verbose, 2));
     EXPECT_EQ(verbose.quit(), 0);
     EXPECT_THAT(verbose.errors(), HasSubstr("[ZQ]"));
