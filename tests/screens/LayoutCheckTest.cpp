@@ -1,6 +1,7 @@
 // Every screen and dialog at the shapes of the phones and tablets that players hold, read through the scene:
 // all that shows lies on the screen and inside the safe area, nothing covers a control or a text, no text
-// spills out of its box, touch targets are large enough, and the bars of a screen keep to its edges.
+// spills out of its box, touch targets are large enough, the bars of a screen keep to its edges and a pop-up
+// stands in the middle of the safe area.
 #include "core/stores/DataLogin.h"
 #include "core/stores/DataTheme.h"
 #include "core/views/CurrentTopDialog.h"
@@ -82,7 +83,7 @@ const std::map<std::string, std::string, std::less<>> kAtTheSidesByDesign{
      "the editor's grid has the game field's nine columns of 80, as wide as the canvas"},
 };
 
-/// What the bars of a full-screen view must keep to.
+/// How a view is framed, and so what it must keep to.
 enum class Frame {
     /// A pop-up: its card stands in the middle of the safe area.
     PopUp,
