@@ -3,6 +3,7 @@
 //     build/tavorin-pictures docs/images/screens.png
 
 #include "core/levels/DataLevelManager.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/storage/Files.h"
 #include "screens/levels/UILevel.h"
 #include "screens/results/UILevelWin.h"

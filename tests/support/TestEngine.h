@@ -4,13 +4,16 @@
 #include "engine/Simulator.h"
 #include "engine/scene/Scene.h"
 #include "platform/audio/AudioOut.h"
-#include "platform/graphics/Bitmap.h"
 #include "platform/storage/Preferences.h"
 #include "platform/system/Clock.h"
 #include "platform/system/System.h"
 #include "support/TempFolder.h"
 
 #include <map>
+
+namespace tavorin::platform {
+struct Bitmap;
+} // namespace tavorin::platform
 
 namespace tavorin::test {
 
