@@ -2,7 +2,10 @@
 
 #include "core/theme/Animations.h"
 #include "core/views/UIFloatDialog.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/CanvasScaler.h"
+
+#include <algorithm>
 
 namespace tavorin::theme {
 namespace {
@@ -21,10 +24,31 @@ void background(Node& parent) {
     panel(parent, kDusk, 0, at::fill()).bottomColor = kNight;
 }
 
+Node& safeArea(Node& root) {
+    const Rect safe = scene().scaler().safeAnchors();
+    return root.addChild("SafeArea", {safe.min, safe.max, {0.5F, 0.5F}, {}, {}});
+}
+
+float extraHeight() {
+    return std::max(0.0F, scene().scaler().fittedSafeSize().y - kCanvasSize.y);
+}
+
+Node& canvasColumn(Node& parent) {
+    return parent.addChild("Column", {{0.5F, 0}, {0.5F, 1}, {0.5F, 0.5F}, {}, {kCanvasSize.x, 0}});
+}
+
 Node& screenColumn(UIDialog& screen) {
     screen.node().setPlace(at::fill());
     screen.anims.emplace_back(fadeIn(screen.node(), kScreenTime));
-    return screen.node().addChild("Column", at::size(kCanvasSize.x, kCanvasSize.y));
+    return canvasColumn(screen.node());
+}
+
+Node& topBar(Node& column, float height) {
+    return column.addChild("TopBar", {{0, 1}, {1, 1}, {0.5F, 1}, {}, {0, height}});
+}
+
+Node& bottomBar(Node& column, float height) {
+    return column.addChild("BottomBar", {{0, 0}, {1, 0}, {0.5F, 0}, {}, {0, height}});
 }
 
 Image& footer(Node& column, Color color, float top) {
@@ -34,7 +58,8 @@ Image& footer(Node& column, Color color, float top) {
 Node& card(Node& root, std::string_view title) {
     root.setPlace(at::fill());
     panel(root, kBackdrop, 0, at::fill()).node().touchable = true;
-    Node& body = root.addChild("Card", at::size(kContentWidth + 2 * kCardMargin, 0));
+    // Centred on what the notch and the system bars leave, and so never reaching into them.
+    Node& body = safeArea(root).addChild("Card", at::size(kContentWidth + 2 * kCardMargin, 0));
     unarranged(panel(body, kCard.darker(0.3F), kCardCorner, at::fill(0, kCardDepth, 0, -kCardDepth)).node());
     unarranged(panel(body, kCard, kCardCorner, at::fill()).node());
     // Narrower than the content, to stay clear of a cross in the corner.
