@@ -4,6 +4,9 @@
 #include "engine/ui/CanvasScaler.h"
 #include "screens/levels/UILevel.h"
 #include "screens/levels/UILevelItem.h"
+#include "screens/lists/PagedList.h"
+#include "screens/quests/UIQuest.h"
+#include "screens/quests/UIQuestItem.h"
 #include "support/Play.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +142,29 @@ TEST(ScreenShapes, TheLevelGridShowsMoreRowsOnATallerScreen) {
     EXPECT_GE(inSight(kOtherShapes[0]), onTheCanvas + 5) << "a row more";
     EXPECT_GE(inSight(kOtherShapes[1]), onTheCanvas + 5);
     EXPECT_EQ(inSight(kOtherShapes[2]), onTheCanvas) << "a tablet is wider, not taller";
+}
+
+/// The quests that the list shows whole and has drawn, before any scrolling.
+int questsInSight(const Shape& shape) {
+    TestGame game(on(shape));
+    game.tap("Play");
+    game.waitFor<UILevel>();
+    game.tap("Icons/trophy");
+    const UIQuest& screen = game.waitFor<UIQuest>();
+    const Span window = spanOf(*screen.mScrollController->viewPort);
+    return static_cast<int>(std::ranges::count_if(screen.mQuestItemList, [&](const Ref<UIQuestItem>& row) {
+        const Span cell = spanOf(row->node());
+        return row->mContent->activeInScene() && cell.bottom >= window.bottom - kRounding &&
+               cell.top <= window.top + kRounding;
+    }));
+}
+
+TEST(ScreenShapes, TheQuestListShowsMoreRowsOnATallerScreen) {
+    const int onTheCanvas = questsInSight(kCanvasShape);
+    EXPECT_GE(onTheCanvas, 6);
+    EXPECT_GE(questsInSight(kOtherShapes[0]), onTheCanvas + 1);
+    EXPECT_GE(questsInSight(kOtherShapes[1]), onTheCanvas + 2);
+    EXPECT_EQ(questsInSight(kOtherShapes[2]), onTheCanvas) << "a tablet is wider, not taller";
 }
 
 } // namespace

@@ -5,8 +5,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasScaler.h"
 
-#include <algorithm>
-
 namespace tavorin::theme {
 namespace {
 
@@ -18,6 +16,33 @@ constexpr float kScreenTime = 0.15F;
 /// Past the edge of any screen shape.
 constexpr float kBeyond = 4000;
 
+/// Between a sheet's card and the bottom of the safe area: room for its shadow and a little more.
+constexpr float kSheetMargin = 24;
+/// Narrower than the content, to stay clear of a cross in the corner.
+constexpr float kTitleWidth = kContentWidth - 100;
+constexpr float kTitleHeight = 64;
+
+/// Fills the screen, dimmed, and swallows touches. Returns the root.
+Node& backdrop(Node& root) {
+    root.setPlace(at::fill());
+    panel(root, kBackdrop, 0, at::fill()).node().touchable = true;
+    return root;
+}
+
+/// The card's shadow and face, and its title (none when it is empty).
+void cardFace(Node& body, std::string_view title, const Place& titlePlace) {
+    unarranged(panel(body, kCard.darker(0.3F), kCardCorner, at::fill(0, kCardDepth, 0, -kCardDepth)).node());
+    unarranged(panel(body, kCard, kCardCorner, at::fill()).node());
+    label(body, title, kTitle, titlePlace).setActive(!title.empty());
+}
+
+void easeIn(UIFloatDialog& dialog, Node& body) {
+    Node& root = dialog.node();
+    dialog.anims.emplace_back(
+        animate(root, kDialogTime,
+                {{root, Property::Alpha, 0, 1}, {body, Property::Scale, 0.85F, 1, Ease::OutBack}}));
+}
+
 } // namespace
 
 void background(Node& parent) {
@@ -27,10 +52,6 @@ void background(Node& parent) {
 Node& safeArea(Node& root) {
     const Rect safe = scene().scaler().safeAnchors();
     return root.addChild("SafeArea", {safe.min, safe.max, {0.5F, 0.5F}, {}, {}});
-}
-
-float extraHeight() {
-    return std::max(0.0F, scene().scaler().fittedSafeSize().y - kCanvasSize.y);
 }
 
 Node& canvasColumn(Node& parent) {
@@ -56,24 +77,28 @@ Image& footer(Node& column, Color color, float top) {
 }
 
 Node& card(Node& root, std::string_view title) {
-    root.setPlace(at::fill());
-    panel(root, kBackdrop, 0, at::fill()).node().touchable = true;
     // Centred on what the notch and the system bars leave, and so never reaching into them.
-    Node& body = safeArea(root).addChild("Card", at::size(kContentWidth + 2 * kCardMargin, 0));
-    unarranged(panel(body, kCard.darker(0.3F), kCardCorner, at::fill(0, kCardDepth, 0, -kCardDepth)).node());
-    unarranged(panel(body, kCard, kCardCorner, at::fill()).node());
-    // Narrower than the content, to stay clear of a cross in the corner.
-    label(body, title, kTitle, at::size(kContentWidth - 100, 64)).setActive(!title.empty());
+    Node& body = safeArea(backdrop(root)).addChild("Card", at::size(kContentWidth + 2 * kCardMargin, 0));
+    cardFace(body, title, at::size(kTitleWidth, kTitleHeight));
     body.add<LayoutGroup>(1, Vec2{0, 28}, Padding{.top = 36, .bottom = kCardMargin + 6});
     return body;
 }
 
 Node& dialogCard(UIFloatDialog& dialog, std::string_view title) {
-    Node& root = dialog.node();
-    Node& body = card(root, title);
-    dialog.anims.emplace_back(
-        animate(root, kDialogTime,
-                {{root, Property::Alpha, 0, 1}, {body, Property::Scale, 0.85F, 1, Ease::OutBack}}));
+    Node& body = card(dialog.node(), title);
+    easeIn(dialog, body);
+    return body;
+}
+
+Node& sheet(UIFloatDialog& dialog, std::string_view title, float width) {
+    Node& body = safeArea(backdrop(dialog.node()))
+                     .addChild("Card", {{0.5F, 0},
+                                        {0.5F, 1},
+                                        {0.5F, 0.5F},
+                                        {0, (kSheetMargin - kBannerZone) / 2},
+                                        {width, -kBannerZone - kSheetMargin}});
+    cardFace(body, title, at::top(0, kSheetHeaderMiddle, {kTitleWidth, kTitleHeight}));
+    easeIn(dialog, body);
     return body;
 }
 

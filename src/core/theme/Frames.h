@@ -19,9 +19,6 @@ Node& safeArea(Node& root);
 /// A centred child as wide as the canvas and as tall as the parent.
 Node& canvasColumn(Node& parent);
 
-/// How much taller than the canvas the safe area is, in canvas units: what a pop-up may grow by.
-float extraHeight();
-
 /// Where a banner may cover a screen: no control starts above it.
 constexpr float kBannerZone = 100;
 
@@ -52,6 +49,20 @@ Node& card(Node& root, std::string_view title);
 
 /// The same, easing in and out with the dialog.
 Node& dialogCard(UIFloatDialog& dialog, std::string_view title);
+
+/// Where the header of a sheet stands: the middle of its title and of the controls beside it, under the
+/// card's top edge.
+constexpr float kSheetHeaderMiddle = 68;
+/// What a sheet holds runs from this far under its card's top edge...
+constexpr float kSheetHeader = 128;
+/// ...to this far over its bottom edge.
+constexpr float kSheetFooter = 28;
+
+/// The same backdrop, and on it a card of the given width for a pop-up that holds a list: it runs down the
+/// safe area from under the banner zone to near its bottom edge, and so grows with the screen. Its title
+/// stands in the header at its top; what else it holds is placed in it, not stacked. Eases in and out with
+/// the dialog.
+Node& sheet(UIFloatDialog& dialog, std::string_view title, float width);
 
 /// The card's title, for dialogs that change it.
 Text& titleOf(Node& card);

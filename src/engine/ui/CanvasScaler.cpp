@@ -32,10 +32,6 @@ float CanvasScaler::fittingScale() const {
     return std::min(safe.x, safe.y);
 }
 
-Vec2 CanvasScaler::fittedSafeSize() const {
-    return safeArea().size() / fittingScale();
-}
-
 void CanvasScaler::setScreenSize(Vec2 size) {
     if (size.x < 1 || size.y < 1)
         return;

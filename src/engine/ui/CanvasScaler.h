@@ -23,8 +23,6 @@ public:
     /// The safe area as shares of the screen, from its bottom left corner: the anchors of a node that
     /// fills it.
     Rect safeAnchors() const;
-    /// The safe area in canvas units at the scale that showWholeCanvas gives, for layouts built before it.
-    Vec2 fittedSafeSize() const;
 
     float pixelsPerUnit() const;
     /// These two count pixels from the top left corner, as the platform does.
