@@ -1,7 +1,7 @@
 // Every screen and dialog at the shapes of the phones and tablets that players hold, read through the scene:
 // all that shows lies on the screen and inside the safe area, nothing covers a control or a text, no text
-// spills out of its box, touch targets are large enough, the bars of a screen keep to its edges and a pop-up
-// stands in the middle of the safe area.
+// spills out of its box, touch targets are large enough, the bars of a screen keep to its edges under the
+// banner's strip and a pop-up stands in the middle of the safe area.
 #include "core/stores/DataLogin.h"
 #include "core/stores/DataTheme.h"
 #include "core/views/CurrentTopDialog.h"
@@ -598,7 +598,9 @@ std::vector<std::string> faultsOf(const Node& view, std::string_view viewName, F
     }
     if (frame != Frame::TopBar && frame != Frame::Bars)
         return faults;
-    const Rect whole = worldRect(view);
+    // A view over the whole screen, as a pop-up is, can use no more of it than the safe area: its bars keep
+    // to the safe edges. A view fitted to the safe area has the same edges.
+    const Rect whole = intersection(worldRect(view), safe);
     float top = -1e6F;
     float bottom = 1e6F;
     std::string topmost;
@@ -610,6 +612,8 @@ std::vector<std::string> faultsOf(const Node& view, std::string_view viewName, F
         if (needsRoom(each))
             bottom = std::min(bottom, each.rect.min.y);
     }
+    if (whole.max.y - top < kBannerZone - kSlack)
+        fault(topmost, " stands in the banner zone: it is ", whole.max.y - top, " under the view's top");
     if (whole.max.y - top > kBannerZone + kBarTolerance)
         fault("the top bar floats: its highest control, ", topmost, ", is ", whole.max.y - top,
               " under the view's top");
