@@ -9,15 +9,25 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
 # -Wrestrict misfires inside std::string on GCC 12. Without contraction, a seed plays the same game on
 # every processor.
-add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -ffp-contract=off
+add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers -ffp-contract=off
                     $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+
+# Off by default, so that the warnings of a newer compiler do not break a packager's build.
+option(TAVORIN_WERROR "Treat compiler warnings as errors, as the presets and CI do" OFF)
+if(TAVORIN_WERROR)
+    add_compile_options(-Werror)
+endif()
 
 set(TAVORIN_SANITIZE "" CACHE STRING "Sanitizers to build with, as given to -fsanitize")
 if(TAVORIN_SANITIZE)
     add_compile_options(-fsanitize=${TAVORIN_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer
-                        -O1 -g1 -Wno-maybe-uninitialized)
+                        -O1 -g1 $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${TAVORIN_SANITIZE})
+    # Clang 14 cannot emit the function-type check of a coroutine beside the fuzzer's coverage.
+    if(TAVORIN_SANITIZE MATCHES "fuzzer")
+        add_compile_options(-fno-sanitize=function)
+    endif()
 endif()
 
 find_program(CCACHE ccache)

@@ -1,10 +1,12 @@
-// Saved records: any text is either refused or read as a record that survives being saved and read again.
+// Saved records: any text is either refused or read as a record that survives being saved and read again; and
+// the pages of a damaged save file give rows with plausible keys, whatever the bytes.
 
 #include "Fuzz.h"
 #include "core/records/ZQSerialization.h"
 #include "core/stores/DataGameLevel.h"
 #include "core/stores/DataQuest.h"
 #include "core/stores/DataUser.h"
+#include "platform/storage/SavedPages.h"
 
 namespace tavorin {
 namespace {
@@ -24,6 +26,8 @@ void readAs(const Json& json) {
 } // namespace
 
 void fuzz::read(std::string_view text) {
+    for (const platform::SavedRow& row : platform::readSavedPages(text, text))
+        fuzz::check(!row.key.empty());
     Json json;
     try {
         json = parseJson(text);

@@ -6,7 +6,7 @@ build_packages=(
     nlohmann-json3-dev libcurl4-openssl-dev libmd-dev libfmt-dev libcli11-dev
 )
 test_packages=(
-    libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev clang-format python3
+    libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev clang-format clang-tidy python3
     xvfb xauth xdotool sqlite3
 )
 

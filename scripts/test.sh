@@ -1,19 +1,31 @@
 #!/usr/bin/env bash
-# Checks the formatting and the includes, then builds and runs every test. Arguments name the presets (default: all).
+# Checks the formatting and the includes, then builds and runs every test; with the release preset it also
+# verifies the levels and lints src/. Arguments name the presets (default: all). Each part reports its time;
+# JOBS sets how many compilers, tests and linters run at once (default: one for each processor).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
 install_missing "${build_packages[@]}" "${test_packages[@]}"
-scripts/format.sh --check
-scripts/check_includes.sh
+
+timed() {
+    local name=$1 start=$SECONDS
+    shift
+    "$@"
+    echo "== $name: $((SECONDS - start)) s"
+}
+
+jobs=${JOBS:-$(nproc)}
+timed format scripts/format.sh --check
+timed includes scripts/check_includes.sh
 
 (($#)) || set -- release sanitize threads
 for preset in "$@"; do
-    cmake --preset "$preset" -DTAVORIN_TESTS=ON
-    cmake --build --preset "$preset"
-    ctest --preset "$preset" --parallel "$(nproc)"
+    timed "$preset configure" cmake --preset "$preset" -DTAVORIN_TESTS=ON
+    timed "$preset build" cmake --build --preset "$preset" --parallel "$jobs"
+    timed "$preset test" ctest --preset "$preset" --parallel "$jobs"
     if [[ $preset == release ]]; then
-        build/tavorin-tools levels verify
+        timed "levels verify" build/tavorin-tools levels verify
+        timed lint env JOBS="$jobs" scripts/lint.sh
     fi
 done

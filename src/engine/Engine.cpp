@@ -9,6 +9,7 @@
 #include "engine/services/Log.h"
 #include "engine/ui/CanvasScaler.h"
 #include "platform/Host.h"
+#include "platform/storage/Preferences.h"
 
 #include <stdexcept>
 
@@ -48,8 +49,14 @@ void Engine::handle(const platform::InputEvent& event) {
 }
 
 void Engine::setPaused(bool paused) {
-    if (std::exchange(mPaused, paused) != paused)
-        mScene->announcePause(paused);
+    if (std::exchange(mPaused, paused) == paused)
+        return;
+    mScene->announcePause(paused);
+    // A game in the background may be ended without a word, and no frame retries a failed save meanwhile.
+    if (!paused)
+        return;
+    if (const auto [unsaved, reason] = mHost.preferences.flushBeforeQuit(); !unsaved.empty())
+        Log::error("cannot save " + platform::keyList(unsaved) + ": " + reason);
 }
 
 void Engine::frame(double elapsed) {
@@ -67,6 +74,7 @@ void Engine::frame(double elapsed) {
     tweens().advance(time.delta());
     mScene->lateUpdate();
     mScene->deleteDestroyed();
+    mHost.preferences.tick(elapsed);
 }
 
 Scene& scene() {

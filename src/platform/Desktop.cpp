@@ -22,13 +22,18 @@ Preferences openPreferences(const std::filesystem::path& dataFolder) {
 
 Desktop::Desktop(const std::filesystem::path& dataFolder, const WindowOptions& options)
     : lock(dataFolder), window(options), preferences(openPreferences(dataFolder)) {
-    if (const auto& damaged = preferences.movedAside())
-        fmt::print(stderr, "tavorin: the saved state was damaged and has been moved to {}\n",
-                   damaged->string());
+    for (const std::string& line : preferences.lossReport())
+        fmt::print(stderr, "tavorin: {}\n", line);
     host.device.country = localeCountry();
     host.dataFolder = std::filesystem::absolute(dataFolder);
     host.assets = shippedAssets();
     host.seed = std::random_device()();
+}
+
+void Desktop::saveBeforeQuit() {
+    const auto [unsaved, reason] = preferences.flushBeforeQuit();
+    if (!unsaved.empty())
+        fmt::print(stderr, "tavorin: cannot save {}: {}\n", keyList(unsaved), reason);
 }
 
 } // namespace tavorin::platform

@@ -21,6 +21,9 @@ struct Desktop {
     std::unique_ptr<AudioOut> audio = openAudio();
     SystemClock clock;
 
+    /// For a normal quit: what could not be saved is said on stderr, and again by the next start.
+    void saveBeforeQuit();
+
     /// With the shipped assets and a random seed; a program adjusts it before it starts its engine.
     Host host{clock, *audio, window, preferences};
 };

@@ -1,6 +1,10 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/draw/Renderer.h"
 #include "engine/motion/GameTime.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
 #include "support/TestEngine.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +37,43 @@ Body& addBall(Vec2 position, float degrees) {
     auto& body = scene().root().addChild("Ball", at::center(position.x, position.y)).add<Body>(kRadius);
     body.velocity = direction(degrees) * kSpeed;
     return body;
+}
+
+/// The middle of what the frame draws, in pixels.
+Vec2 drawnCentre(Renderer& renderer) {
+    const platform::DrawList& frame = renderer.build();
+    Vec2 sum;
+    for (const platform::Vertex& vertex : frame.vertices)
+        sum += Vec2{vertex.x, vertex.y};
+    return sum / static_cast<float>(std::max<std::size_t>(frame.vertices.size(), 1));
+}
+
+TEST(Physics, ABallIsDrawnBetweenItsLastTwoStepsSoThatItMovesEvenlyOnA60HzScreen) {
+    TestEngine game;
+    platform::NullDisplay display;
+    Renderer renderer(display);
+    Body& ball = addBall({-300, 0}, 0);
+    ball.node().setSize({2 * kRadius, 2 * kRadius});
+    ball.node().add<Image>(Sprite{}, kWhite, Image::Mode::Stretch);
+    ASSERT_EQ(scene().scaler().pixelsPerUnit(), 1);
+
+    // Steps of 0.02 s alone would move it 0, 1 or 2 steps' length in a frame.
+    const auto perFrame = static_cast<float>(kSpeed * kWorldUnit * game.frameTime);
+    // From its first step on.
+    game.frames(2);
+    float last = drawnCentre(renderer).x;
+    for (int frame = 0; frame < 20; ++frame) {
+        game.frames();
+        const float now = drawnCentre(renderer).x;
+        EXPECT_NEAR(now - last, perFrame, 1.01) << frame;
+        last = now;
+    }
+
+    // Moved by hand since the step, it is drawn where it was put.
+    ball.node().setWorldPosition({100, 50});
+    const Vec2 drawn = drawnCentre(renderer) - scene().scaler().screenSize() / 2;
+    EXPECT_EQ(drawn.x, 100);
+    EXPECT_EQ(drawn.y, -50);
 }
 
 TEST(Physics, ARowOfBlocksReflectsLikeOneFlatWallEvenAtItsSeams) {

@@ -6,12 +6,14 @@
 #include "engine/services/Random.h"
 #include "support/TestEngine.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace tavorin::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 using Trace = std::vector<std::string>;
 
 struct Probe final : Behaviour {
@@ -38,6 +40,39 @@ Routine note(Trace* trace, Wait wait, std::string word, int times = 1) {
     }
 }
 
+std::uint64_t countFor(Wait wait) {
+    return wait.kind == Wait::Kind::FixedStep ? gameTime().stepCount() : gameTime().frameCount();
+}
+
+/// Notes how many frames, or fixed steps for a fixed-step wait, the wait took.
+Routine noteWait(Trace* trace, Wait wait, std::string word) {
+    const std::uint64_t asked = countFor(wait);
+    co_await wait;
+    trace->push_back(fmt::format("{} waited {}", word, countFor(wait) - asked));
+}
+
+/// Starts a routine while the scheduler is resuming the waits of this kind.
+Routine startAfterWait(Trace* trace, Ref<Plain> owner, Wait wait, std::string word) {
+    co_await wait;
+    owner->run(noteWait(trace, wait, std::move(word)));
+}
+
+Routine stopSelf(Trace* trace, RoutineHandle* self) {
+    co_await nextFrame();
+    trace->push_back("stopping");
+    self->stop();
+    co_await nextFrame();
+    trace->push_back("after its stop");
+}
+
+struct Starter final : Behaviour {
+    void onUpdate() override {
+        std::exchange(onFirstUpdate, [] {})();
+    }
+
+    std::function<void()> onFirstUpdate = [] {};
+};
+
 TEST(Scene, AFrameRunsStepsThenUpdatesThenWaitsThenTweens) {
     Trace trace;
     TestEngine game;
@@ -55,6 +90,28 @@ TEST(Scene, AFrameRunsStepsThenUpdatesThenWaitsThenTweens) {
     game.frames(3);
     game.setPaused(false);
     EXPECT_THAT(trace, ElementsAre("pause", "resume"));
+}
+
+TEST(Scene, ARoutineStartedInAFrameOrStepResumesInALaterOneAndMayStopItself) {
+    Trace trace;
+    TestEngine game;
+    game.frameTime = kFixedStep;
+    auto& starter = scene().root().addChild("Starter").add<Starter>();
+    starter.onFirstUpdate = [&] { starter.run(noteWait(&trace, nextFrame(), "from an update")); };
+    const Ref<Plain> plain = addPlain();
+    plain->run(startAfterWait(&trace, plain, nextFrame(), "from a frame wait"));
+    plain->run(startAfterWait(&trace, plain, seconds(0), "from a timed wait"));
+    plain->run(startAfterWait(&trace, plain, fixedStep(), "from a step wait"));
+    game.frames(3);
+    EXPECT_THAT(trace, UnorderedElementsAre("from an update waited 1", "from a frame wait waited 1",
+                                            "from a timed wait waited 1", "from a step wait waited 1"));
+
+    trace.clear();
+    RoutineHandle self;
+    self = plain->run(stopSelf(&trace, &self));
+    game.frames(3);
+    EXPECT_THAT(trace, ElementsAre("stopping"));
+    EXPECT_FALSE(self.running());
 }
 
 TEST(Scene, StepsFollowTheScaleButNeitherAStallNorAHold) {

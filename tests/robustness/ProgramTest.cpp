@@ -233,5 +233,40 @@ TEST_F(Program, AFullDiskAtTheStartCostsNoSave) {
     EXPECT_EQ(saved("UserData"), coins);
 }
 
+TEST_F(Program, AQuitWaitsOutAnotherProgramsLockAndSaysWhatItCouldNotSave) {
+    using namespace std::chrono_literals;
+    makeSaveFile();
+    Database other(data / "prefs.db", Database::Access::Create);
+    const auto startHeld = [&] {
+        other.execute("BEGIN IMMEDIATE");
+        auto game = std::make_unique<Process>(onData("--verbose"));
+        EXPECT_TRUE(game->reaches([&] { return game->errors().find("cannot save: ") != std::string::npos; }));
+        // Long enough for the whole start, which saves every record.
+        std::this_thread::sleep_for(2s);
+        return game;
+    };
+
+    auto game = startHeld();
+    {
+        const std::jthread release([&other] {
+            std::this_thread::sleep_for(1s);
+            other.execute("ROLLBACK");
+        });
+        EXPECT_EQ(game->quit(), 0);
+    }
+    EXPECT_THAT(saved("DataStatistics"), HasSubstr(R"("apptimes":1)"));
+    EXPECT_THAT(saved("DataGameLevelsName"), HasSubstr("level_state"));
+    EXPECT_THAT(game->errors(), testing::Not(HasSubstr("tavorin: cannot save")));
+
+    game = startHeld();
+    EXPECT_EQ(game->quit(), 0);
+    EXPECT_THAT(game->errors(), MatchesRegex(".*tavorin: cannot save [^\n]*DataStatistics[^\n]*locked\n.*"));
+    other.execute("ROLLBACK");
+
+    Process next(onData());
+    EXPECT_TRUE(countsStart(next, 2));
+    EXPECT_THAT(next.errors(), HasSubstr("tavorin: the last run could not save "));
+}
+
 } // namespace
 } // namespace tavorin::test

@@ -75,7 +75,22 @@ platform::Host TestMachine::boot() {
 }
 
 std::string TestMachine::saved(std::string_view key) const {
-    return platform::Preferences(dataFolder() / "prefs.db").getString(key);
+    // Read-only, so that looking neither renews the last good copy nor moves a damaged file aside.
+    std::string text;
+    platform::Database(dataFolder() / "prefs.db", platform::Database::Access::Read)
+        .query("SELECT value FROM prefs WHERE key = ?", {std::string(key)},
+               [&text](const platform::SqlRow& row) { text = row.text("value"); });
+    return text;
+}
+
+void TestMachine::copySaves(const std::filesystem::path& folder) const {
+    for (const char* name : {"prefs.db", "prefs.db-wal", "prefs.db.good"}) {
+        if (exists(dataFolder() / name))
+            std::filesystem::copy_file(dataFolder() / name, folder / name);
+    }
+    // Closing the last connection folds the log into the file.
+    platform::Database(folder / "prefs.db", platform::Database::Access::Create)
+        .execute("PRAGMA user_version");
 }
 
 int TestMachine::logged(std::string_view text) const {
@@ -87,8 +102,13 @@ TestEngine::TestEngine(Scenario scenario) : TestMachine(std::move(scenario)), Si
     resize(mScenario.screen);
 }
 
-void TestEngine::restart() {
-    Simulator::restart([this] { boot(); });
+void TestEngine::restart(const std::function<void()>& whileEnded) {
+    Simulator::restart([&] {
+        closeSaves();
+        if (whileEnded)
+            whileEnded();
+        boot();
+    });
     resize(mScenario.screen);
 }
 

@@ -57,6 +57,8 @@ public:
 
     /// Reads the file, not the running game's memory. Empty when there is no such entry.
     std::string saved(std::string_view key) const;
+    /// Copies prefs.db and its last good copy into the folder, closed as the game leaves them when it ends.
+    void copySaves(const std::filesystem::path& folder) const;
     /// How many log lines contain the text.
     int logged(std::string_view text) const;
 
@@ -68,6 +70,7 @@ public:
 protected:
     /// Opens the preferences anew, as a new process would.
     platform::Host boot();
+    void closeSaves() { mPreferences.reset(); }
 
     Scenario mScenario;
 
@@ -80,8 +83,9 @@ class TestEngine : public TestMachine, public Simulator {
 public:
     explicit TestEngine(Scenario scenario = {});
 
-    /// Ends the engine and starts a new one on the same data folder and clock.
-    void restart();
+    /// Ends the engine and starts a new one on the same data folder and clock; in between, while the saves
+    /// are closed, whatever else may happen to them.
+    void restart(const std::function<void()>& whileEnded = {});
 
     /// Taps the middle of a node through hit-testing, so whatever covers it gets the touch.
     void tap(const Node& node);

@@ -23,8 +23,8 @@ TestGame::TestGame(Scenario scenario, const std::vector<DataLevel>& levels, Gree
     start(greetings);
 }
 
-void TestGame::restart(Greetings greetings) {
-    TestEngine::restart();
+void TestGame::restart(Greetings greetings, const std::function<void()>& whileEnded) {
+    TestEngine::restart(whileEnded);
     start(greetings);
 }
 

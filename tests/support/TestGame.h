@@ -17,7 +17,7 @@ public:
                       Greetings greetings = Greetings::Dismissed);
 
     /// Ends the game and starts it again on the same data folder and clock.
-    void restart(Greetings greetings = Greetings::Dismissed);
+    void restart(Greetings greetings = Greetings::Dismissed, const std::function<void()>& whileEnded = {});
 
     static UIControl& control() { return *UIControl::gUIControl; }
     static int coins();

@@ -1,4 +1,6 @@
 #include "app/GameScene.h"
+#include "engine/scene/Scene.h"
+#include "gameplay/board/Borders.h"
 #include "platform/system/Workers.h"
 #include "support/Play.h"
 #include "tools/cli/CommandLine.h"
@@ -9,14 +11,41 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
+#include <fstream>
 
 namespace tavorin::test {
 namespace {
 
 using ::testing::HasSubstr;
 using ::testing::ThrowsMessage;
+using namespace std::chrono_literals;
+
+/// Takes the dead line away as soon as it appears, so that bricks that are not broken go on for good.
+struct DeadLineCutter final : Behaviour {
+    void onUpdate() override {
+        for (UIDeadLineCheckLevel* line : scene().root().getAll<UIDeadLineCheckLevel>())
+            line->node().setActive(false);
+    }
+};
+
+void buildGameWithoutEnd(const std::filesystem::path& levelDatabase) {
+    buildGameScene(levelDatabase);
+    scene().root().addChild("DeadLineCutter").add<DeadLineCutter>();
+}
+
+int runLevelTools(const platform::TempFolder& project, std::vector<std::string> words,
+                  const GameSceneBuilder& builder = buildGameScene) {
+    words.insert(words.begin(), {"tools", "--project", project.path()});
+    std::vector<char*> arguments;
+    for (std::string& word : words)
+        arguments.push_back(word.data());
+    return runTools(static_cast<int>(arguments.size()), arguments.data(), builder);
+}
 
 TEST(LevelPlayers, TheForecastPlaysLikeTheGame) {
     const Arena arena(buildGameScene);
@@ -66,14 +95,8 @@ TEST(LevelPlayers, VerifyFailsNamingTheLevelsThatAreLostOrShortOfStars) {
         each.level.brick_colorhex = each.level.brick_type;
     writeLevelSet(levels, project.path() / "levels");
 
-    const auto verify = [&](std::string from, std::string to) {
-        std::vector<std::string> words{"tools",  "--project", project.path(), "levels", "verify",
-                                       "--from", from,        "--to",         to,       "--careless",
-                                       "0"};
-        std::vector<char*> arguments;
-        for (std::string& word : words)
-            arguments.push_back(word.data());
-        return runTools(static_cast<int>(arguments.size()), arguments.data(), buildGameScene);
+    const auto verify = [&](const std::string& from, const std::string& to) {
+        return runLevelTools(project, {"levels", "verify", "--from", from, "--to", to, "--careless", "0"});
     };
     EXPECT_EQ(verify("1", "1"), EXIT_SUCCESS);
     ::testing::internal::CaptureStderr();
@@ -81,11 +104,50 @@ TEST(LevelPlayers, VerifyFailsNamingTheLevelsThatAreLostOrShortOfStars) {
     EXPECT_THAT(::testing::internal::GetCapturedStderr(), HasSubstr("level id 0, 2\n"));
 }
 
+TEST(LevelPlayers, AGameThatOutlastsItsRowsFailsNamingTheLevel) {
+    const platform::TempFolder project;
+    // One ball cannot break the second level's brick, nor can it reach the missing dead line.
+    std::vector<ProvenLevel> levels{{levelOf({"1"}, 1, 3, 0)}, {levelOf({"9999"}, 1, 3, 1)}};
+    for (ProvenLevel& each : levels)
+        each.level.brick_colorhex = each.level.brick_type;
+    writeLevelSet(levels, project.path() / "levels");
+
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(runLevelTools(project, {"levels", "verify", "--careless", "0"}, buildGameWithoutEnd),
+              EXIT_FAILURE);
+    EXPECT_THAT(::testing::internal::GetCapturedStderr(),
+                HasSubstr("level id 1: the game is not over after 18 volleys"));
+}
+
+TEST(Workers, KillAndReapAWorkerThatOutlivesTheDeadlineAndNameItsLevel) {
+    const platform::TempFolder folder;
+    const std::filesystem::path pidFile = folder.path() / "pid";
+    const Batch batch{.ids = {4, 7, 9}, .workers = 2, .deadline = 200ms};
+    const auto hangOnSeven = [&](int id) {
+        if (id == 7) {
+            std::ofstream(pidFile) << ::getpid() << std::endl;
+            for (;;)
+                ::pause();
+        }
+        return std::vector<int>{id};
+    };
+    EXPECT_THAT([&] { batch.run("Hanging", hangOnSeven); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("level id 7: not done in 0.2 s")));
+
+    pid_t worker = 0;
+    std::ifstream(pidFile) >> worker;
+    ASSERT_GT(worker, 0);
+    // A zombie would still take the signal.
+    EXPECT_EQ(::kill(worker, 0), -1);
+    EXPECT_EQ(errno, ESRCH);
+}
+
 TEST(Workers, ReportAJobThatThrowsOrDies) {
     const auto runWith = [](void (*third)()) {
         return [third] {
             const auto work = [third](int job) { return job == 2 ? third(), "" : "done"; };
-            platform::runInWorkers(5, 2, work, [](int, const std::string&) {});
+            platform::runInWorkers(
+                5, 2, work, [](int, const std::string&) {}, 1min);
         };
     };
     EXPECT_THAT(runWith([] { throw std::runtime_error("no luck"); }),

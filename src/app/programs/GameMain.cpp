@@ -101,6 +101,7 @@ void play(const Options& options) {
     platform::fitToWindow(frames, desktop.window);
     buildGameScene(shippedLevelDatabase());
     platform::runMainLoop(frames, desktop.window);
+    desktop.saveBeforeQuit();
 }
 
 } // namespace

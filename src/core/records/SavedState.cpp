@@ -19,6 +19,18 @@ void flushPreferences() {
     }
 }
 
+std::optional<std::string> lostSavesNotice() {
+    for (const std::string& line : preferences().lossReport())
+        Log::warning(line);
+    if (!preferences().lostAny())
+        return std::nullopt;
+    return preferences().recovery() && preferences().recovery()->incomplete()
+               ? "Your saved progress was damaged. Everything that could be found again has been "
+                 "restored, but some of your latest progress may be lost."
+               : "Your latest progress could not be saved when the game last closed, so some of it may be "
+                 "lost.";
+}
+
 void setAsideDamaged(std::string_view key, const std::string& logLine) {
     Log::error(logLine);
     preferences().setString(std::string(key) + ".damaged", preferences().getString(key));

@@ -1,6 +1,7 @@
 // The rules that both front ends of the preference store share.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,8 +13,12 @@ class Preferences;
 
 platform::Preferences& preferences();
 
-/// A failure is logged and play goes on; the changes are written by the next flush that succeeds.
+/// A failure is logged and play goes on; the store tries again on the following frames.
 void flushPreferences();
+
+/// When the saved state could not all be restored at this start, or could not all be written at the end of
+/// the last run: logs what came from where, and gives the sentence that tells the player. Once a run.
+std::optional<std::string> lostSavesNotice();
 
 /// Logs why an entry cannot be used and keeps its text under the key plus ".damaged".
 void setAsideDamaged(std::string_view key, const std::string& logLine);

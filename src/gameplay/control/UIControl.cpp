@@ -1,6 +1,7 @@
 #include "gameplay/control/UIControl.h"
 
 #include "core/levels/DataLevelManager.h"
+#include "core/records/SavedState.h"
 #include "core/stores/DataConfig.h"
 #include "core/stores/DataSetting.h"
 #include "core/stores/DataStatistics.h"
@@ -16,6 +17,7 @@
 #include "gameplay/sound/Speaker.h"
 #include "kit/ads/AdSdk.h"
 #include "kit/clients/LocalAnalytics.h"
+#include "kit/dialogs/ZQCommonMsgDialog.h"
 #include "kit/startup/AdLogicManager.h"
 #include "screens/home/UIHome.h"
 #include "screens/home/UILoadingScene.h"
@@ -27,6 +29,7 @@ namespace tavorin {
 namespace {
 
 constexpr int kFrameRate = 60;
+constexpr const char* kLostSavesTitle = "Saved progress";
 
 } // namespace
 
@@ -109,6 +112,8 @@ void UIControl::OnHomeShown() {
         ShowDailyLogin(loginWeekOn(login.GetContinuousLoginDays()));
     ZQ::AdLogicManager::Instance().ShowUpgradeDialog(canvas.get());
     ZQ::AdSdk::Instance().ShowBanner();
+    if (const auto notice = lostSavesNotice())
+        ZQ::ZQCommonMsgDialog::Show(kLostSavesTitle, *notice, nullptr, *canvas);
 }
 
 void UIControl::ControlGameMusic(bool isOn) {

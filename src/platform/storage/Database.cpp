@@ -1,6 +1,9 @@
 #include "platform/storage/Database.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
+
+#include <system_error>
 
 namespace tavorin::platform {
 
@@ -34,11 +37,28 @@ void Database::Close::operator()(sqlite3* connection) const {
     sqlite3_close(connection);
 }
 
+namespace {
+
+std::string unchangingUri(const std::string& file) {
+    std::string uri = "file:";
+    for (const char c : file) {
+        if (c == '%' || c == '?' || c == '#')
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        else
+            uri += c;
+    }
+    return uri + "?immutable=1";
+}
+
+} // namespace
+
 Database::Database(const std::filesystem::path& file, Access access) : mName(file.string()) {
-    const int flags =
-        access == Access::Read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int flags = access == Access::Create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                      : access == Access::Read ? SQLITE_OPEN_READONLY
+                                               : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    const std::string name = access == Access::Unchanging ? unchangingUri(mName) : mName;
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open_v2(mName.c_str(), &connection, flags, nullptr);
+    const int result = sqlite3_open_v2(name.c_str(), &connection, flags, nullptr);
     mConnection.reset(connection);
     check(result);
 }
@@ -87,6 +107,35 @@ void Database::transaction(const std::function<void()>& work) {
         sqlite3_exec(mConnection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+void Database::setBusyTimeout(std::chrono::milliseconds timeout) {
+    check(sqlite3_busy_timeout(mConnection.get(), static_cast<int>(timeout.count())));
+}
+
+void Database::leaveLogOnClose() {
+    check(sqlite3_db_config(mConnection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
+}
+
+void Database::checkStructure() {
+    std::string verdict;
+    query("PRAGMA quick_check", {}, [&verdict](const SqlRow& row) { verdict += row.text("quick_check"); });
+    if (verdict != "ok")
+        throw DatabaseError(mName + ": " + verdict, true);
+}
+
+void Database::copyTo(const std::filesystem::path& target) {
+    std::error_code ignored;
+    std::filesystem::remove(target, ignored);
+    Database copy(target, Access::Create);
+    // Nothing reads the copy before it is complete, so it needs neither a journal nor a sync of each step.
+    copy.execute("PRAGMA journal_mode = OFF");
+    copy.execute("PRAGMA synchronous = OFF");
+    sqlite3_backup* backup = sqlite3_backup_init(copy.mConnection.get(), "main", mConnection.get(), "main");
+    if (!backup)
+        throw DatabaseError(copy.mName + ": " + sqlite3_errmsg(copy.mConnection.get()), false);
+    sqlite3_backup_step(backup, -1);
+    copy.check(sqlite3_backup_finish(backup));
 }
 
 } // namespace tavorin::platform

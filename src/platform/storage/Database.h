@@ -1,6 +1,7 @@
 // An SQLite database: statements with positional arguments, rows read by column name.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -48,7 +49,8 @@ private:
 /// Every operation throws DatabaseError when it fails.
 class Database {
 public:
-    enum class Access { Read, Create };
+    /// Unchanging reads a file that nothing else writes, without locks and without making files beside it.
+    enum class Access { Read, Unchanging, Create };
     static constexpr const char* kInMemory = ":memory:";
 
     Database(const std::filesystem::path& file, Access access);
@@ -60,6 +62,19 @@ public:
 
     /// Keeps either all of the work's changes or none.
     void transaction(const std::function<void()>& work);
+
+    /// How long a statement waits for another program's lock before it fails.
+    void setBusyTimeout(std::chrono::milliseconds timeout);
+
+    /// Closing then leaves the write-ahead log as it is, instead of writing it into the file.
+    void leaveLogOnClose();
+
+    /// Throws a damaged DatabaseError when SQLite finds the file's structure unsound.
+    void checkStructure();
+
+    /// Writes a consistent copy of the whole database to target, replacing what is there, through SQLite's
+    /// online backup. The copy is not synced.
+    void copyTo(const std::filesystem::path& target);
 
 private:
     struct Close {

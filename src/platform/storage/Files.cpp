@@ -82,6 +82,17 @@ void replaceFile(const fs::path& file, std::string_view content) {
     }
 }
 
+void syncAndRename(const fs::path& draft, const fs::path& file) {
+    const OpenFile written(draft, O_RDONLY);
+    if (written.descriptor < 0 || fsync(written.descriptor) != 0)
+        fail("cannot write", draft);
+    fs::rename(draft, file);
+    // The rename itself lasts only once the folder is synced.
+    const OpenFile folder(file.parent_path().empty() ? "." : file.parent_path(), O_RDONLY | O_DIRECTORY);
+    if (folder.descriptor >= 0)
+        fsync(folder.descriptor);
+}
+
 void appendToFile(const fs::path& file, std::string_view content) {
     writeFile(file, content, WriteMode::Append);
 }
@@ -126,7 +137,7 @@ fs::path defaultDataFolder() {
 
 fs::path shippedFolder() {
     const fs::path beside = fs::read_symlink("/proc/self/exe").parent_path();
-    return fs::exists(beside / "assets") ? beside : beside.parent_path() / "share/tavorin";
+    return fs::exists(beside / "assets") ? beside : (beside / TAVORIN_SHARED_FROM_PROGRAM).lexically_normal();
 }
 
 TempFolder::TempFolder() {

@@ -15,6 +15,10 @@ std::optional<std::string> readFile(const std::filesystem::path& file);
 /// Creates missing folders. Throws std::system_error.
 void replaceFile(const std::filesystem::path& file, std::string_view content);
 
+/// Syncs a finished draft and renames it over the file, so that the file is either the old or the whole new
+/// one. Throws std::system_error.
+void syncAndRename(const std::filesystem::path& draft, const std::filesystem::path& file);
+
 /// Creates missing folders. Throws std::system_error.
 void appendToFile(const std::filesystem::path& file, std::string_view content);
 

@@ -1,12 +1,15 @@
 #include "platform/system/Workers.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <list>
 #include <system_error>
 #include <thread>
@@ -16,6 +19,7 @@ namespace tavorin::platform {
 namespace {
 
 using Work = std::function<std::string(int)>;
+using Clock = std::chrono::steady_clock;
 
 /// Followed by the answer, or by what the job threw.
 struct Reply {
@@ -64,58 +68,84 @@ public:
         // Closing would not do, since later workers hold copies of the socket.
         ::shutdown(mSocket, SHUT_RDWR);
         ::close(mSocket);
-        ::waitpid(mProcess, nullptr, 0);
+        // An idle worker ends when its socket does; a busy one would first finish a job that may never end.
+        if (mBusy)
+            ::kill(mProcess, SIGKILL);
+        while (::waitpid(mProcess, nullptr, 0) < 0 && errno == EINTR) {
+        }
     }
     Worker(const Worker&) = delete;
     Worker& operator=(const Worker&) = delete;
 
     int socket() const { return mSocket; }
     int job() const { return mJob; }
+    Clock::time_point due() const { return mDue; }
 
-    void give(int job) {
+    void give(int job, std::chrono::milliseconds deadline) {
         mJob = job;
+        mBusy = true;
+        mDue = Clock::now() + deadline;
         if (!sendAll(mSocket, &job, sizeof job))
             died();
     }
 
-    std::string answer() const {
+    std::string answer() {
         Reply reply;
         if (!receiveAll(mSocket, &reply, sizeof reply))
             died();
         std::string text(reply.size, '\0');
         if (!receiveAll(mSocket, text.data(), text.size()))
             died();
+        mBusy = false;
         if (reply.failed)
             throw std::runtime_error(text);
         return text;
     }
 
 private:
-    [[noreturn]] void died() const { throw std::runtime_error(fmt::format("a worker died in job {}", mJob)); }
+    [[noreturn]] void died() const { throw WorkersLost({mJob}, false); }
 
     pid_t mProcess = -1;
     int mSocket = -1;
     int mJob = 0;
+    bool mBusy = false;
+    Clock::time_point mDue;
 };
 
+/// Until the first busy worker is due, for poll.
+int millisecondsLeft(const std::list<Worker>& busy) {
+    const auto first = std::ranges::min_element(busy, {}, &Worker::due)->due();
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(first - Clock::now()).count();
+    return static_cast<int>(std::clamp<decltype(left)>(left, 0, INT_MAX));
+}
+
 } // namespace
+
+WorkersLost::WorkersLost(std::vector<int> lostJobs, bool late)
+    : std::runtime_error(
+          late ? fmt::format("job {} took too long, and its worker was killed", fmt::join(lostJobs, ", "))
+               : fmt::format("a worker died in job {}", fmt::join(lostJobs, ", "))),
+      jobs(std::move(lostJobs)),
+      overdue(late) {}
 
 int processorCount() {
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
 void runInWorkers(int count, int workers, const Work& work,
-                  const std::function<void(int, const std::string&)>& take) {
+                  const std::function<void(int, const std::string&)>& take,
+                  std::chrono::milliseconds deadline) {
+    // Destroying a worker kills it if it is busy, so that a failure leaves none behind.
     std::list<Worker> busy;
     int next = 0;
     while (next < std::min(count, std::max(workers, 1)))
-        busy.emplace_back(work).give(next++);
+        busy.emplace_back(work).give(next++, deadline);
 
     while (!busy.empty()) {
         std::vector<pollfd> waits;
         for (const Worker& worker : busy)
             waits.push_back({worker.socket(), POLLIN, 0});
-        if (::poll(waits.data(), waits.size(), -1) < 0 && errno != EINTR)
+        if (::poll(waits.data(), waits.size(), millisecondsLeft(busy)) < 0 && errno != EINTR)
             throw std::system_error(errno, std::generic_category(), "cannot wait for the workers");
 
         auto worker = busy.begin();
@@ -125,10 +155,18 @@ void runInWorkers(int count, int workers, const Work& work,
                 continue;
             take(current->job(), current->answer());
             if (next < count)
-                current->give(next++);
+                current->give(next++, deadline);
             else
                 busy.erase(current);
         }
+
+        std::vector<int> late;
+        for (const Worker& each : busy) {
+            if (each.due() <= Clock::now())
+                late.push_back(each.job());
+        }
+        if (!late.empty())
+            throw WorkersLost(std::move(late), true);
     }
 }
 

@@ -1,6 +1,9 @@
 #include "tools/levels/players/Players.h"
 
+#include "core/levels/GridText.h"
 #include "tools/levels/Dice.h"
+
+#include <fmt/format.h>
 
 #include <limits>
 
@@ -10,6 +13,10 @@ namespace {
 constexpr int kTenths = 10;
 constexpr int kLowestShot = static_cast<int>(field::kLowestAim) * kTenths;
 constexpr int kHighestShot = static_cast<int>(field::kHighestAim) * kTenths;
+
+/// Every volley moves the rows one down, so once the last row has crossed the safe rows each brick has been
+/// broken or has reached the dead line. A game that goes on longer than this is faulty.
+constexpr int kSpareVolleys = 5;
 
 constexpr int kAnglesPerGame = 12;
 /// What a point is worth to the good player, in bricks that are far from the dead line.
@@ -59,12 +66,20 @@ int chooseShot(const Forecast& view, int highestNumber, int angles, Dice& dice) 
     return best;
 }
 
-/// Plays until the game is over or `aim` gives no further shot.
+int mostVolleys(const DataLevel& level) {
+    return static_cast<int>(parseIntGrid(level.brick_type).size()) + field::kSafeRows + kSpareVolleys;
+}
+
+/// Plays until the game is over or `aim` gives no further shot. Throws when the game outlasts its rows.
 template <class Aim>
 GameRecord play(const Arena& arena, const DataLevel& level, Aim aim) {
+    const int volleys = mostVolleys(level);
     Match match(arena, level);
     Shots shots;
     while (!match.over()) {
+        if (std::ssize(shots) >= volleys)
+            throw std::runtime_error(
+                fmt::format("level id {}: the game is not over after {} volleys", level.level_id, volleys));
         const std::optional<int> shot = aim(match);
         if (!shot)
             break;

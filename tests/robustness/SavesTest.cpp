@@ -1,0 +1,262 @@
+// A long-played game's saves through a cut or garbled file, a damaged last good copy, and a held lock.
+
+#include "core/records/RecordJson.h"
+#include "core/records/SavedState.h"
+#include "core/stores/DataProgressLevel.h"
+#include "core/stores/DataUser.h"
+#include "engine/ui/Text.h"
+#include "kit/dialogs/ZQCommonMsgDialog.h"
+#include "screens/home/UIHome.h"
+#include "support/Play.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <thread>
+
+namespace tavorin::test {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Database;
+using platform::Preferences;
+using Saves = std::map<std::string, std::string>;
+
+constexpr int kCoins = 4321;
+constexpr int kWonLevels = 60;
+constexpr std::size_t kPage = 4096;
+
+int wonLevels() {
+    const auto& levels = DataProgressLevel::Instance().GetDataGameLevels();
+    return static_cast<int>(std::ranges::count(levels, Define::isFinish, &DataGameLevel::level_state));
+}
+
+/// Every entry, as the file holds it.
+Saves entriesOf(const fs::path& file, Database::Access access = Database::Access::Read) {
+    Saves entries;
+    Database(file, access).query("SELECT key, value FROM prefs", {}, [&](const platform::SqlRow& row) {
+        entries[row.text("key")] = row.text("value");
+    });
+    return entries;
+}
+
+/// The entries that SQLite itself still finds by key in a damaged file.
+Saves findableIn(const fs::path& file, const Saves& expected) {
+    Saves found;
+    for (const auto& [key, value] : expected) {
+        try {
+            Database(file, Database::Access::Read)
+                .query("SELECT value FROM prefs WHERE key = ?", {key},
+                       [&](const platform::SqlRow& row) { found[key] = row.text("value"); });
+        } catch (const platform::DatabaseError&) {
+            // Lost with its page.
+        }
+    }
+    return found;
+}
+
+/// A game started a few times by a player who has 4321 coins and has won 60 levels: its prefs.db, closed,
+/// and the last good copy that its last start made.
+class LongPlayed : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        sMade.emplace();
+        {
+            TestGame game(withCoins(kCoins, withProgress(kWonLevels, 3)));
+            game.restart();
+            game.copySaves(sMade->path());
+        }
+        sEntries = entriesOf(sMade->path() / "prefs.db");
+    }
+    static void TearDownTestSuite() {
+        sMade.reset();
+        sEntries.reset();
+    }
+
+    void SetUp() override {
+        fs::create_directories(data);
+        for (const char* name : {"prefs.db", "prefs.db.good"})
+            fs::copy_file(sMade->path() / name, data / name);
+    }
+
+    /// All that the game has saved before the damage.
+    static const Saves& entries() { return *sEntries; }
+
+    TempFolder folder;
+    fs::path data = folder.path() / "data";
+    fs::path file = data / "prefs.db";
+    fs::path copy = data / "prefs.db.good";
+
+private:
+    static inline std::optional<TempFolder> sMade;
+    static inline std::optional<Saves> sEntries;
+};
+
+struct Damage {
+    const char* name;
+    void (*apply)(const fs::path&);
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+std::string garbage(std::size_t size) {
+    std::string bytes(size, '\0');
+    std::uint32_t state = 12345;
+    for (char& byte : bytes)
+        byte = static_cast<char>((state = state * 1103515245 + 12345) >> 24U);
+    return bytes;
+}
+
+void cutTo(const fs::path& file, std::size_t size) {
+    fs::resize_file(file, size);
+}
+
+void garblePage(const fs::path& file, std::size_t page) {
+    std::string content = platform::readFile(file).value();
+    content.replace(page * kPage, kPage, garbage(kPage));
+    platform::replaceFile(file, content);
+}
+
+const Damage kDamages[]{
+    {"WithoutItsLastPage", [](const fs::path& file) { cutTo(file, fs::file_size(file) - kPage); }},
+    {"CutInHalf", [](const fs::path& file) { cutTo(file, fs::file_size(file) / 2); }},
+    {"CutToItsFirstPage", [](const fs::path& file) { cutTo(file, kPage); }},
+    {"CutWithinAPage", [](const fs::path& file) { cutTo(file, fs::file_size(file) * 2 / 3 + kPage / 3); }},
+    {"CutToNothing", [](const fs::path& file) { cutTo(file, 0); }},
+    {"AGarbagePage", [](const fs::path& file) { garblePage(file, 2); }},
+    {"AGarbageFirstPage", [](const fs::path& file) { garblePage(file, 0); }},
+};
+
+class DamagedSaveFile : public LongPlayed, public testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedSaveFile, EveryRecordComesBackFromTheFileOrTheLastGoodCopy) {
+    const Saves copied = entriesOf(copy);
+    GetParam().apply(file);
+    const Preferences preferences(file);
+    ASSERT_TRUE(preferences.recovery());
+    const Saves rebuilt = entriesOf(file);
+    for (const auto& [key, value] : entries()) {
+        // What changed after the copy was made may come back as it was then.
+        EXPECT_TRUE(preferences.getString(key) == value || preferences.getString(key) == copied.at(key))
+            << key;
+        EXPECT_TRUE(rebuilt.at(key) == preferences.getString(key)) << key;
+    }
+    for (const char* key : {"UserData", "DataGameLevelsName"})
+        EXPECT_TRUE(preferences.getString(key) == entries().at(key)) << key;
+}
+
+TEST_P(DamagedSaveFile, WithADamagedCopyTooWhatEitherStillHoldsComesBackUnchanged) {
+    GetParam().apply(file);
+    garblePage(copy, 1);
+    const Saves findable = findableIn(file, entries());
+    const Preferences preferences(file);
+    for (const auto& [key, value] : findable)
+        EXPECT_TRUE(preferences.getString(key) == value) << key;
+    // Nothing is made up from the garbage.
+    for (const auto& [key, value] : entriesOf(file))
+        EXPECT_TRUE(entries().contains(key)) << key;
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedSaveFile, testing::ValuesIn(kDamages));
+
+ZQ::ZQCommonMsgDialog* notice() {
+    return TestGame::find<ZQ::ZQCommonMsgDialog>();
+}
+
+/// Tells once, in the message dialog, and plays on when it is closed.
+void expectToldOnce(TestGame& game, std::string_view sentence) {
+    ZQ::ZQCommonMsgDialog* told = notice();
+    ASSERT_TRUE(told);
+    EXPECT_NE(told->uiContent->text().find(sentence), std::string::npos) << told->uiContent->text();
+    game.tap("Ok");
+    game.settle();
+    EXPECT_FALSE(notice());
+    EXPECT_TRUE(game.control().uiHome->IsShow());
+    game.restart(Greetings::Kept);
+    EXPECT_FALSE(notice());
+}
+
+TEST(LostSaves, TheLastGoodCopyFollowsTheChangesOnceAMinute) {
+    TestGame game(withCoins(kCoins));
+    const auto copiedCoins = [&game] {
+        const std::string text =
+            entriesOf(game.dataFolder() / "prefs.db.good", Database::Access::Unchanging).at("UserData");
+        return parseRecord<UserData>(text).coins;
+    };
+    DataUser::Instance().AddUserCoins(1);
+    game.wait(Preferences::kCopyInterval / 2);
+    EXPECT_EQ(copiedCoins(), kCoins);
+    EXPECT_TRUE(game.waitUntil([&] { return copiedCoins() == kCoins + 1; }, Preferences::kCopyInterval));
+}
+
+TEST(LostSaves, ACutFileKeepsTheCoinsAndTheWonLevelsAndThePlayerIsTold) {
+    TestGame game(withCoins(kCoins, withProgress(kWonLevels, 3)));
+    game.restart();
+    const fs::path file = game.dataFolder() / "prefs.db";
+    game.restart(Greetings::Kept, [&] { cutTo(file, fs::file_size(file) - kPage); });
+    EXPECT_EQ(game.coins(), kCoins);
+    EXPECT_EQ(wonLevels(), kWonLevels);
+    EXPECT_EQ(game.logged("restored from the"), 2);
+    expectToldOnce(game, "damaged");
+}
+
+TEST(LostSaves, SavesRefusedByAHeldLockReachTheFileOnTheFollowingFrames) {
+    TestGame game(withCoins(kCoins, withProgress(kWonLevels, 3)));
+    const Saves normalStart = entriesOf(game.dataFolder() / "prefs.db");
+    std::optional<Database> other;
+    game.restart(Greetings::Dismissed, [&] {
+        other.emplace(game.dataFolder() / "prefs.db", Database::Access::Create);
+        other->execute("BEGIN IMMEDIATE");
+    });
+    EXPECT_GT(game.logged("cannot save: "), 0);
+    other.reset();
+    game.wait(3);
+    const Saves saved = entriesOf(game.dataFolder() / "prefs.db");
+    for (const auto& [key, value] : normalStart)
+        EXPECT_TRUE(saved.contains(key)) << key;
+    EXPECT_NE(saved.at("DataStatistics"), normalStart.at("DataStatistics"));
+    EXPECT_EQ(game.saved("DataStatistics"), preferences().getString("DataStatistics"));
+}
+
+TEST(LostSaves, AQuitWaitsOutAHeldLockAndWhatItCannotWriteIsToldAtTheNextStart) {
+    using namespace std::chrono_literals;
+    TestGame game(withCoins(kCoins));
+    Database other(game.dataFolder() / "prefs.db", Database::Access::Create);
+    other.execute("BEGIN IMMEDIATE");
+    DataUser::Instance().AddUserCoins(1);
+    {
+        const std::jthread release([&other] {
+            std::this_thread::sleep_for(300ms);
+            other.execute("ROLLBACK");
+        });
+        EXPECT_TRUE(preferences().flushBeforeQuit().first.empty());
+    }
+    EXPECT_NE(game.saved("UserData").find(std::to_string(kCoins + 1)), std::string::npos);
+
+    other.execute("BEGIN IMMEDIATE");
+    DataUser::Instance().AddUserCoins(1);
+    const auto [unsaved, reason] = preferences().flushBeforeQuit(100ms);
+    EXPECT_EQ(unsaved, std::vector<std::string>{"UserData"});
+    EXPECT_NE(reason.find("locked"), std::string::npos) << reason;
+    other.execute("ROLLBACK");
+
+    game.restart(Greetings::Kept);
+    EXPECT_EQ(game.coins(), kCoins + 1);
+    EXPECT_EQ(game.logged("the last run could not save UserData"), 1);
+    expectToldOnce(game, "could not be saved");
+
+    // Written after all, on a later frame: nothing to tell.
+    other.execute("BEGIN IMMEDIATE");
+    DataUser::Instance().AddUserCoins(1);
+    EXPECT_FALSE(preferences().flushBeforeQuit(100ms).first.empty());
+    other.execute("ROLLBACK");
+    game.wait(1);
+    game.restart(Greetings::Kept);
+    EXPECT_EQ(game.coins(), kCoins + 2);
+    EXPECT_FALSE(notice());
+}
+
+} // namespace
+} // namespace tavorin::test
