@@ -134,11 +134,13 @@ TEST_F(Program, ExplainsItselfAndRejectsBadOptionsBeforeTouchingAnything) {
 
     Process help("--help");
     EXPECT_EQ(help.exitCode(), 0);
-    for (const char* option : {"--data-dir DIR ", "--assets DIR ", "--size WxH", "--device", "--verbose"})
+    for (const char* option : {"--data-dir DIR ", "--assets DIR ", "--size WxH",
+                               "--insets TOP,RIGHT,BOTTOM,LEFT", "--device", "--verbose"})
         EXPECT_THAT(help.output(), HasSubstr(option));
 
     for (const std::string bad :
-         {"--size 300", "--size 0x0", "--size wide", "--device toaster", "--assets /missing", "--bogus"}) {
+         {"--size 300", "--size 0x0", "--size wide", "--insets 1,2,3", "--insets 0,-1,0,0",
+          "--insets 200,0,200,0 --size 300x320", "--device toaster", "--assets /missing", "--bogus"}) {
         Process game("--data-dir " + data.string() + " " + bad);
         EXPECT_GT(game.exitCode(), 0) << bad;
         EXPECT_THAT(game.errors(), HasSubstr(bad.substr(0, bad.find(' '))));
@@ -153,7 +155,7 @@ TEST_F(Program, PlaysWithoutASoundDeviceAndLogsOnlyWhenAsked) {
     EXPECT_EQ(quiet.quit(), 0);
     EXPECT_EQ(quiet.output() + quiet.errors(), "");
 
-    Process verbose(onData("--verbose"));
+    Process verbose(onData("--verbose --insets 20,0,10,0"));
     EXPECT_TRUE(countsStart(verbose, 2));
     EXPECT_EQ(verbose.quit(), 0);
     EXPECT_THAT(verbose.errors(), HasSubstr("[ZQ]"));

@@ -78,11 +78,14 @@ TEST(Pause, TheBackKeyClosesAGuideAndThenTheDialog) {
     }
 }
 
-TEST(Options, TheSoundSwitchSurvivesARestart) {
+TEST(Options, TheSoundSwitchAndItsIconSurviveARestart) {
     TestGame game;
     game.tap(*openOptions(game).ToggleSound);
+    game.settle();
+    EXPECT_TRUE(game.shows("Icons/sound-off") && !game.shows("Icons/sound"));
     game.restart();
     EXPECT_FALSE(openOptions(game).ToggleSound->isOn());
+    EXPECT_TRUE(game.shows("Icons/sound-off") && !game.shows("Icons/sound"));
     EXPECT_FALSE(DataSetting::Instance().GetGameSound());
     EXPECT_EQ(DataStatistics::Instance().appTimes(), 2);
 }

@@ -96,7 +96,12 @@ TEST(GameConsent, IgnoresTheBackKeyAndSavesTheAnswer) {
 }
 
 TEST(CoinStore, OnlyAReceivedPackPaysAndItsCoinsFlyIntoTheCounter) {
-    TestGame game(withCoins(5));
+    // On a tall phone with a notch, where the card is taller than the canvas and the counter far from its
+    // middle.
+    Scenario scenario = withCoins(5);
+    scenario.screen = {1080, 2400};
+    scenario.device.unsafeEdges = {.top = 130, .bottom = 60};
+    TestGame game(scenario);
     auto& store = prepare<UIIAP>();
     store.Show(true);
     game.settle();
@@ -116,8 +121,12 @@ TEST(CoinStore, OnlyAReceivedPackPaysAndItsCoinsFlyIntoTheCounter) {
     EXPECT_EQ(store.coins.back()->node().alpha, 1);
     EXPECT_EQ(store.mDiamondText->text(), "5");
     game.wait(1);
-    for (const auto& coin : store.coins)
+    // The counter's own coin is the last thing that it draws.
+    const Node& counterCoin = *store.mDiamondText->node().parent()->parent()->children().back();
+    for (const auto& coin : store.coins) {
         EXPECT_EQ(coin->node().position(), (Vec2{-272, 402}));
+        EXPECT_LT(length(coin->node().worldPosition() - counterCoin.worldPosition()), 1);
+    }
     EXPECT_EQ(store.mDiamondText->text(), "1105");
     EXPECT_EQ(game.control().uiHome->mCoin->plainText(), "1105");
 }

@@ -128,10 +128,14 @@ bool TestEngine::shows(std::string_view textOrName) {
 }
 
 void TestEngine::screenshot(const std::filesystem::path& file) {
+    platform::replaceFile(file, platform::encodePng(capture()));
+}
+
+platform::Bitmap TestEngine::capture() {
     const Vec2 size = scene().scaler().screenSize();
     platform::Window window(
         {.size = {{static_cast<int>(size.x), static_cast<int>(size.y)}}, .offscreen = true});
-    platform::replaceFile(file, platform::encodePng(window.capture(Renderer(window).build())));
+    return window.capture(Renderer(window).build());
 }
 
 } // namespace tavorin::test

@@ -12,6 +12,10 @@
 
 #include <map>
 
+namespace tavorin::platform {
+struct Bitmap;
+} // namespace tavorin::platform
+
 namespace tavorin::test {
 
 struct Scenario {
@@ -115,6 +119,8 @@ public:
 
     /// Renders the scene into a PNG file, to look at a layout.
     static void screenshot(const std::filesystem::path& file);
+    /// Renders the scene at the screen's size.
+    static platform::Bitmap capture();
 };
 
 } // namespace tavorin::test

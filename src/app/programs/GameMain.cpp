@@ -7,6 +7,7 @@
 #include "platform/Desktop.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include <iostream>
 
@@ -15,11 +16,14 @@ namespace {
 using namespace tavorin;
 
 constexpr int kIconSize = 128;
+constexpr int kMostPixels = 8192;
 
 struct Options {
     std::string dataFolder;
     std::string assetFolder;
     std::vector<int> size;
+    /// Top, right, bottom and left, as a phone lists them.
+    std::vector<int> insets;
     std::string device = "android";
     bool verbose = false;
 };
@@ -36,10 +40,40 @@ void declare(CLI::App& app, Options& options) {
         ->delimiter('x')
         ->expected(2)
         ->check(CLI::Range(100, 8192));
+    app.add_option("--insets", options.insets,
+                   "Pixels along each edge that a notch or a system bar would cover (default: none)")
+        ->option_text("TOP,RIGHT,BOTTOM,LEFT")
+        ->delimiter(',')
+        ->expected(4)
+        ->check(CLI::Validator(
+            [](const std::string& value) {
+                int pixels = -1;
+                const bool whole = CLI::detail::lexical_cast(value, pixels);
+                return whole && pixels >= 0 && pixels <= kMostPixels
+                           ? std::string()
+                           : fmt::format("{} is no number of pixels from 0 to {}", value, kMostPixels);
+            },
+            "", "PIXELS"));
     app.add_option("--device", options.device, "What the game takes the device for (default: android)")
         ->option_text("android|desktop")
         ->check(CLI::IsMember({"android", "desktop"}));
     app.add_flag("--verbose", options.verbose, "Write the log to stderr");
+}
+
+platform::Insets unsafeEdges(const Options& options) {
+    if (options.insets.empty())
+        return {};
+    return {.left = options.insets[3],
+            .top = options.insets[0],
+            .right = options.insets[1],
+            .bottom = options.insets[2]};
+}
+
+/// Throws when the edges leave no room for the game.
+void checkInsets(const platform::Insets& edges, int width, int height) {
+    if (edges.left + edges.right >= width || edges.top + edges.bottom >= height)
+        throw std::runtime_error(
+            fmt::format("--insets leave no safe area on a window of {}x{} pixels", width, height));
 }
 
 void play(const Options& options) {
@@ -51,6 +85,9 @@ void play(const Options& options) {
     platform::Desktop desktop(dataFolder, windowOptions);
 
     platform::Host& host = desktop.host;
+    host.device.unsafeEdges = unsafeEdges(options);
+    const platform::PixelSize window = desktop.window.size();
+    checkInsets(host.device.unsafeEdges, window.width, window.height);
     host.device.platform =
         options.device == "android" ? platform::OperatingSystem::Android : platform::OperatingSystem::Desktop;
     if (!options.assetFolder.empty())
@@ -76,6 +113,8 @@ int main(int argc, char** argv) {
         Options options;
         declare(app, options);
         CLI11_PARSE(app, argc, argv);
+        if (!options.size.empty())
+            checkInsets(unsafeEdges(options), options.size[0], options.size[1]);
         play(options);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

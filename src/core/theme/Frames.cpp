@@ -2,6 +2,7 @@
 
 #include "core/theme/Animations.h"
 #include "core/views/UIFloatDialog.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/CanvasScaler.h"
 
 namespace tavorin::theme {
@@ -15,16 +16,60 @@ constexpr float kScreenTime = 0.15F;
 /// Past the edge of any screen shape.
 constexpr float kBeyond = 4000;
 
+/// Between a sheet's card and the bottom of the safe area: room for its shadow and a little more.
+constexpr float kSheetMargin = 24;
+/// Narrower than the content, to stay clear of a cross in the corner.
+constexpr float kTitleWidth = kContentWidth - 100;
+constexpr float kTitleHeight = 64;
+
+/// Fills the screen, dimmed, and swallows touches. Returns the root.
+Node& backdrop(Node& root) {
+    root.setPlace(at::fill());
+    panel(root, kBackdrop, 0, at::fill()).node().touchable = true;
+    return root;
+}
+
+/// The card's shadow and face, and its title (none when it is empty).
+void cardFace(Node& body, std::string_view title, const Place& titlePlace) {
+    unarranged(panel(body, kCard.darker(0.3F), kCardCorner, at::fill(0, kCardDepth, 0, -kCardDepth)).node());
+    unarranged(panel(body, kCard, kCardCorner, at::fill()).node());
+    label(body, title, kTitle, titlePlace).setActive(!title.empty());
+}
+
+void easeIn(UIFloatDialog& dialog, Node& body) {
+    Node& root = dialog.node();
+    dialog.anims.emplace_back(
+        animate(root, kDialogTime,
+                {{root, Property::Alpha, 0, 1}, {body, Property::Scale, 0.85F, 1, Ease::OutBack}}));
+}
+
 } // namespace
 
 void background(Node& parent) {
     panel(parent, kDusk, 0, at::fill()).bottomColor = kNight;
 }
 
+Node& safeArea(Node& root) {
+    const Rect safe = scene().scaler().safeAnchors();
+    return root.addChild("SafeArea", {safe.min, safe.max, {0.5F, 0.5F}, {}, {}});
+}
+
+Node& canvasColumn(Node& parent) {
+    return parent.addChild("Column", {{0.5F, 0}, {0.5F, 1}, {0.5F, 0.5F}, {}, {kCanvasSize.x, 0}});
+}
+
 Node& screenColumn(UIDialog& screen) {
     screen.node().setPlace(at::fill());
     screen.anims.emplace_back(fadeIn(screen.node(), kScreenTime));
-    return screen.node().addChild("Column", at::size(kCanvasSize.x, kCanvasSize.y));
+    return canvasColumn(screen.node());
+}
+
+Node& topBar(Node& column, float height) {
+    return column.addChild("TopBar", {{0, 1}, {1, 1}, {0.5F, 1}, {}, {0, height}});
+}
+
+Node& bottomBar(Node& column, float height) {
+    return column.addChild("BottomBar", {{0, 0}, {1, 0}, {0.5F, 0}, {}, {0, height}});
 }
 
 Image& footer(Node& column, Color color, float top) {
@@ -32,23 +77,28 @@ Image& footer(Node& column, Color color, float top) {
 }
 
 Node& card(Node& root, std::string_view title) {
-    root.setPlace(at::fill());
-    panel(root, kBackdrop, 0, at::fill()).node().touchable = true;
-    Node& body = root.addChild("Card", at::size(kContentWidth + 2 * kCardMargin, 0));
-    unarranged(panel(body, kCard.darker(0.3F), kCardCorner, at::fill(0, kCardDepth, 0, -kCardDepth)).node());
-    unarranged(panel(body, kCard, kCardCorner, at::fill()).node());
-    // Narrower than the content, to stay clear of a cross in the corner.
-    label(body, title, kTitle, at::size(kContentWidth - 100, 64)).setActive(!title.empty());
+    // Centred on what the notch and the system bars leave, and so never reaching into them.
+    Node& body = safeArea(backdrop(root)).addChild("Card", at::size(kContentWidth + 2 * kCardMargin, 0));
+    cardFace(body, title, at::size(kTitleWidth, kTitleHeight));
     body.add<LayoutGroup>(1, Vec2{0, 28}, Padding{.top = 36, .bottom = kCardMargin + 6});
     return body;
 }
 
 Node& dialogCard(UIFloatDialog& dialog, std::string_view title) {
-    Node& root = dialog.node();
-    Node& body = card(root, title);
-    dialog.anims.emplace_back(
-        animate(root, kDialogTime,
-                {{root, Property::Alpha, 0, 1}, {body, Property::Scale, 0.85F, 1, Ease::OutBack}}));
+    Node& body = card(dialog.node(), title);
+    easeIn(dialog, body);
+    return body;
+}
+
+Node& sheet(UIFloatDialog& dialog, std::string_view title, float width) {
+    Node& body = safeArea(backdrop(dialog.node()))
+                     .addChild("Card", {{0.5F, 0},
+                                        {0.5F, 1},
+                                        {0.5F, 0.5F},
+                                        {0, (kSheetMargin - kBannerZone) / 2},
+                                        {width, -kBannerZone - kSheetMargin}});
+    cardFace(body, title, at::top(0, kSheetHeaderMiddle, {kTitleWidth, kTitleHeight}));
+    easeIn(dialog, body);
     return body;
 }
 

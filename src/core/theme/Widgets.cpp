@@ -141,17 +141,25 @@ UIButton& tappable(Node& node, Callback onClick) {
     return button;
 }
 
-Toggle& toggle(Node& parent, std::string_view content, std::string_view iconName) {
+Toggle& toggle(Node& parent, std::string_view content, std::string_view iconName,
+               std::string_view offIconName) {
+    constexpr Place kIconPlace = at::left(52, 0, {46, 46});
     Node& root = panel(parent, kNight, kButtonCorner, at::size(kContentWidth, 96)).node();
-    icon(root, iconName, at::left(52, 0, {46, 46}), kMuted);
+    Node& onIcon = icon(root, iconName, kIconPlace, offIconName.empty() ? kMuted : kInk).node();
     label(root, content, kValue.aligned(Align::Left), at::fill(96, 0, 150, 0));
     Node& track = panel(root, kRaised, kRound, at::right(76, 0, {104, 58})).node();
     Node& lit = panel(track, kGo, kRound, at::fill()).node();
     Node& knob = panel(track, kInk, kRound, at::size(46, 46)).node();
 
+    std::vector<TweenAnimation::Track> tracks{{knob, Property::X, -23, 23, Ease::InOutSine},
+                                              {lit, Property::Alpha, 0, 1}};
+    if (!offIconName.empty()) {
+        Node& offIcon = icon(root, offIconName, kIconPlace, kMuted).node();
+        tracks.push_back({onIcon, Property::Alpha, 0, 1});
+        tracks.push_back({offIcon, Property::Alpha, 1, 0});
+    }
     auto& control = root.add<Toggle>();
-    control.switchAnimation =
-        animate(root, 0.12F, {{knob, Property::X, -23, 23, Ease::InOutSine}, {lit, Property::Alpha, 0, 1}});
+    control.switchAnimation = animate(root, 0.12F, std::move(tracks));
     control.onTapped = [] { UIButton::playSound()(UIButton::kDefaultSound); };
     return control;
 }

@@ -82,8 +82,9 @@ UIButton& iconButton(Node& parent, std::string_view iconName, Callback onClick, 
 /// Makes any node a button that shrinks a little under the finger.
 UIButton& tappable(Node& node, Callback onClick);
 
-/// A whole row with a name and a switch.
-Toggle& toggle(Node& parent, std::string_view text, std::string_view iconName);
+/// A whole row with a name and a switch. With an icon for off, the row's icon shows the state too.
+Toggle& toggle(Node& parent, std::string_view text, std::string_view iconName,
+               std::string_view offIconName = {});
 Slider& slider(Node& parent, const Place& place);
 InputField& inputField(Node& parent, std::string_view placeholder, const Place& place);
 

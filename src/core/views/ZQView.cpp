@@ -49,10 +49,8 @@ void ZQView::MakeRelationship() {
 void ZQView::AdaptiveScreen() {
     if (std::exchange(isAdaptive, true))
         return;
-    const Rect safe = scene().scaler().safeArea();
-    const Vec2 screen = scene().scaler().screenSize();
-    node().setAnchors({safe.min.x / screen.x, safe.min.y / screen.y},
-                      {safe.max.x / screen.x, safe.max.y / screen.y});
+    const Rect safe = scene().scaler().safeAnchors();
+    node().setAnchors(safe.min, safe.max);
 }
 
 bool ZQView::beginClose() {

@@ -4,7 +4,16 @@
 #include "engine/scene/Node.h"
 #include "platform/Host.h"
 
+#include <algorithm>
+
 namespace tavorin {
+namespace {
+
+constexpr Vec2 shareOf(Vec2 part, Vec2 whole) {
+    return {part.x / whole.x, part.y / whole.y};
+}
+
+} // namespace
 
 void CanvasScaler::setMatchWidthOrHeight(float match) {
     mMatch = match;
@@ -12,7 +21,15 @@ void CanvasScaler::setMatchWidthOrHeight(float match) {
 }
 
 void CanvasScaler::showWholeCanvas() {
-    setMatchWidthOrHeight(mScreenSize.x / mScreenSize.y <= kCanvasSize.x / kCanvasSize.y ? 0 : 1);
+    const Vec2 byWidthAndHeight = shareOf(mScreenSize, kCanvasSize);
+    // Without insets the fit is one of the two ends; insets may need a share between them or beyond.
+    const float spread = byWidthAndHeight.y - byWidthAndHeight.x;
+    setMatchWidthOrHeight(std::abs(spread) < 1e-6F ? 0 : (fittingScale() - byWidthAndHeight.x) / spread);
+}
+
+float CanvasScaler::fittingScale() const {
+    const Vec2 safe = shareOf(safeArea().size(), kCanvasSize);
+    return std::min(safe.x, safe.y);
 }
 
 void CanvasScaler::setScreenSize(Vec2 size) {
@@ -27,6 +44,11 @@ Rect CanvasScaler::safeArea() const {
     const platform::Insets& edges = host().device.unsafeEdges;
     return {{static_cast<float>(edges.left), static_cast<float>(edges.bottom)},
             mScreenSize - Vec2{static_cast<float>(edges.right), static_cast<float>(edges.top)}};
+}
+
+Rect CanvasScaler::safeAnchors() const {
+    const Rect safe = safeArea();
+    return {shareOf(safe.min, mScreenSize), shareOf(safe.max, mScreenSize)};
 }
 
 float CanvasScaler::pixelsPerUnit() const {

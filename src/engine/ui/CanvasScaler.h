@@ -12,7 +12,7 @@ class CanvasScaler final : public Component {
 public:
     /// 0 gives the canvas its reference width, 1 its reference height.
     void setMatchWidthOrHeight(float match);
-    /// Matches whichever of the two keeps the whole reference canvas on the screen.
+    /// Scales so that the whole reference canvas fits the safe area, and no further.
     void showWholeCanvas();
 
     /// Pixels.
@@ -20,6 +20,9 @@ public:
     void setScreenSize(Vec2 size);
     /// Pixels from the bottom left corner.
     Rect safeArea() const;
+    /// The safe area as shares of the screen, from its bottom left corner: the anchors of a node that
+    /// fills it.
+    Rect safeAnchors() const;
 
     float pixelsPerUnit() const;
     /// These two count pixels from the top left corner, as the platform does.
@@ -31,6 +34,8 @@ public:
 private:
     void onWake() override { fitRoot(); }
     void fitRoot();
+    /// Pixels per unit that fit the whole canvas into the safe area.
+    float fittingScale() const;
 
     Vec2 mScreenSize = kCanvasSize;
     float mMatch = 0;

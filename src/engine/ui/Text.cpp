@@ -36,6 +36,16 @@ void forEachCharacter(std::string_view text, Visit visit) {
     }
 }
 
+/// Text that is wider than its room is drawn smaller.
+float shrinkFor(float wanted, float room) {
+    return wanted > room && room > 0 ? room / wanted : 1;
+}
+
+/// How far a line leans from the left edge towards the right.
+float leaningOf(Align align) {
+    return align == Align::Left ? 0 : align == Align::Center ? 0.5F : 1;
+}
+
 char32_t decodeUtf8(std::string_view bytes) {
     char32_t character = static_cast<unsigned char>(bytes.front());
     if (bytes.size() > 1)
@@ -78,6 +88,17 @@ Vec2 Text::preferredSize() {
     return Vec2{widest, static_cast<float>(mLineWidths.size()) * kLineHeight} * mStyle.size;
 }
 
+Rect Text::letterBox() {
+    const Rect rect = node().rect();
+    const Vec2 wanted = preferredSize();
+    const float scale = mStyle.size * shrinkFor(wanted.x, rect.size().x);
+    // From the top of the first line's letters to the foot of the last line's.
+    const float lines = static_cast<float>(mLineWidths.size() - 1) * kLineHeight + 1;
+    const Vec2 size{wanted.x / mStyle.size * scale, lines * scale};
+    const float left = mix(rect.min.x, rect.max.x - size.x, leaningOf(mStyle.align));
+    return {{left, rect.center().y - size.y / 2}, {left + size.x, rect.center().y + size.y / 2}};
+}
+
 void Text::layOut() {
     const float width = node().size().x;
     if (std::exchange(mLaidOutFor, width) == width)
@@ -116,13 +137,11 @@ void Text::layOut() {
 
 void Text::draw(Painter& painter) {
     const Rect rect = node().rect();
-    const float wanted = preferredSize().x;
-    const float shrink = wanted > rect.size().x && rect.size().x > 0 ? rect.size().x / wanted : 1;
-    const float size = painter.snapFontSize(mStyle.size * shrink);
+    const float size = painter.snapFontSize(mStyle.size * shrinkFor(preferredSize().x, rect.size().x));
     const float linesAbove = static_cast<float>(mLineWidths.size() - 1) / 2;
     const float baseline =
         rect.center().y + (linesAbove * kLineHeight - typeface(mStyle.weight).capHeight() / 2) * size;
-    const float leaning = mStyle.align == Align::Left ? 0 : mStyle.align == Align::Center ? 0.5F : 1;
+    const float leaning = leaningOf(mStyle.align);
 
     for (const Letter& letter : mLetters) {
         if (letter.character <= U' ')

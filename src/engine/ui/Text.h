@@ -44,6 +44,9 @@ public:
 
     /// The room that the text takes before any shrinking.
     Vec2 preferredSize();
+    /// Where the letters fall in the node's space: that room, shrunk to the width and placed by the
+    /// alignment.
+    Rect letterBox();
 
     void draw(Painter& painter) override;
 

@@ -17,18 +17,27 @@ constexpr Vec2 kLevelBoardStart{0, 835};
 constexpr Vec2 kEndlessBoardStart{0, 825};
 constexpr float kWallThickness = 200;
 constexpr float kHeaderLine = 155;
+/// The header runs from the top of the screen to the ceiling of a screen of the canvas's shape, the props
+/// bar from its floor to the bottom.
+constexpr float kTopBarHeight = 210;
+constexpr float kBottomBarHeight = 160;
 constexpr float kToolBarLine = 80;
 constexpr float kSwapTime = 0.18F;
+
+/// Past the edge of any screen shape.
+constexpr float kBeyond = 2000;
 
 constexpr float fromTop(float y) {
     return kCanvasSize.y / 2 - y;
 }
 
-/// Bands that run past the sides of any screen, and the column of the field between them.
+/// Bands that run past the sides of any screen, and the column of the field between them. Both reach up to
+/// the header, however far above the ceiling a tall screen puts it.
 void backdrop(Node& column) {
-    theme::footer(column, theme::kNight.darker(0.2F), fromTop(field::kCeiling));
+    constexpr float kAboveCeiling = fromTop(field::kCeiling) - kBeyond;
+    theme::footer(column, theme::kNight.darker(0.2F), kAboveCeiling);
     theme::panel(column, theme::kField, 0,
-                 at::fill(0, fromTop(field::kCeiling), 0, kCanvasSize.y - fromTop(field::kFloor)));
+                 at::fill(0, kAboveCeiling, 0, kCanvasSize.y - fromTop(field::kFloor)));
     for (const float side : {-1.0F, 1.0F}) {
         theme::panel(column, theme::kRaised, 0,
                      at::center(side * (kCanvasSize.x / 2 + 2), field::kBounds.center().y,
@@ -93,8 +102,8 @@ void hintButton(Node& parent, std::string_view iconName, const Place& place, Cal
     theme::tappable(target, std::move(onClick));
 }
 
-void toolBar(GameScreen& screen, Node& column) {
-    Node& bar = column.addChild("ToolBar", at::bottom(0, kToolBarLine, {kCanvasSize.x, 100}));
+void toolBar(GameScreen& screen, Node& bottom) {
+    Node& bar = bottom.addChild("ToolBar", at::bottom(0, kToolBarLine, {kCanvasSize.x, 100}));
     float x = 98;
     for (const Prop prop : kProps) {
         screen.PropButton(prop) =
@@ -106,16 +115,24 @@ void toolBar(GameScreen& screen, Node& column) {
     screen.mToolBarAnimation = unfold(bar);
 
     UIButton& recall =
-        theme::button(column, "Recall", handler(screen, &GameScreen::FallDownBalls),
+        theme::button(bottom, "Recall", handler(screen, &GameScreen::FallDownBalls),
                       {.icon = "down", .place = at::bottom(0, kToolBarLine, {300, 100}), .textSize = 34});
     screen.mFallDownBallsButtonAnimation = unfold(recall.node());
 }
 
-/// Everything that both screens have, apart from the boundaries. Returns the column.
+/// The field keeps the canvas's shape on every screen, centred between the header and the props bar, which
+/// keep to the screen's edges.
+struct Frame {
+    Node& field;
+    Node& header;
+};
+
+/// Everything that both screens have, apart from the boundaries.
 template <class BoardKind, class ShooterKind>
-Node& playField(GameScreen& screen, Ref<BoardKind>& board, Ref<ShooterKind>& shooter, Vec2 boardStart) {
+Frame playField(GameScreen& screen, Ref<BoardKind>& board, Ref<ShooterKind>& shooter, Vec2 boardStart) {
     Node& surface = theme::cover(screen.node());
-    Node& column = theme::screenColumn(screen);
+    Node& screenColumn = theme::screenColumn(screen);
+    Node& column = screenColumn.addChild("Play", at::size(kCanvasSize.x, kCanvasSize.y));
     backdrop(column);
 
     Node& mask = column.addChild(
@@ -135,12 +152,15 @@ Node& playField(GameScreen& screen, Ref<BoardKind>& board, Ref<ShooterKind>& sho
     shooter->mScreen = screen;
     shooter->mTouchSurface = surface;
 
-    theme::iconButton(column, "pause", handler(screen, &GameScreen::PauseGame),
+    Node& header = theme::topBar(screenColumn, kTopBarHeight);
+    // Over the field's band, which reaches up behind it, and past the top of the screen.
+    theme::panel(header, theme::kDusk, 0, at::fill(-kBeyond, -kBeyond, -kBeyond, 0));
+    theme::iconButton(header, "pause", handler(screen, &GameScreen::PauseGame),
                       at::topLeft(64, kHeaderLine - 4, {82, 82}));
-    screen.mCoin = theme::coinCounter(column, at::topRight(110, kHeaderLine - 4, theme::kCounterSize),
+    screen.mCoin = theme::coinCounter(header, at::topRight(110, kHeaderLine - 4, theme::kCounterSize),
                                       handler(screen, &GameScreen::AddStars));
-    toolBar(screen, column);
-    return column;
+    toolBar(screen, theme::bottomBar(screenColumn, kBottomBarHeight));
+    return {column, header};
 }
 
 Text& title(Node& column, std::string_view text) {
@@ -161,10 +181,10 @@ Text& banner(Node& column, Ref<TweenAnimation>& animation, std::string_view word
     return text;
 }
 
-void starBar(UIGameLevel& screen, Node& column) {
+void starBar(UIGameLevel& screen, Node& header) {
     constexpr float kLeft = 192;
     constexpr float kWidth = 286;
-    Image& fill = theme::progressBar(column, theme::kGold,
+    Image& fill = theme::progressBar(header, theme::kGold,
                                      at::topLeft(kLeft + kWidth / 2, kHeaderLine + 18, {kWidth, 16}));
     screen.mStarProgressImage = fill.node();
     screen.mStarProgressBar = fill.node().parent();
@@ -178,18 +198,18 @@ void starBar(UIGameLevel& screen, Node& column) {
         theme::animate(lit, 0.4F, {{lit, Property::Scale, 2.2F, 1, Ease::OutBack}}).autoPlay = true;
         screen.mStars.emplace_back(lit);
     }
-    screen.mScore = theme::label(column, "0", theme::kValue.aligned(Align::Left),
+    screen.mScore = theme::label(header, "0", theme::kValue.aligned(Align::Left),
                                  at::topLeft(kLeft + kWidth / 2, kHeaderLine - 26, {kWidth, 44}));
 }
 
 } // namespace
 
 void buildGameLevel(UIGameLevel& screen) {
-    Node& column = playField(screen, screen.mBoard, screen.mShooter, kLevelBoardStart);
+    const auto [column, header] = playField(screen, screen.mBoard, screen.mShooter, kLevelBoardStart);
     boundaries<UIDeadLineCheckLevel, UIBottomBorderCheckLevel>(screen, column);
-    screen.mStage = title(column, "");
-    starBar(screen, column);
-    hintButton(column, "help", at::topLeft(152, kHeaderLine - 4, {80, 82}),
+    screen.mStage = title(header, "");
+    starBar(screen, header);
+    hintButton(header, "help", at::topLeft(152, kHeaderLine - 4, {80, 82}),
                handler(screen, &UIGameLevel::HowToplay));
     screen.mRemainRow = theme::label(column, "", theme::kCaption.sized(22),
                                      at::center(0, field::kCeiling - kCellSize / 2, {300, 32}));
@@ -198,12 +218,12 @@ void buildGameLevel(UIGameLevel& screen) {
 }
 
 void buildGameEndless(UIGameEndless& screen) {
-    Node& column = playField(screen, screen.mBoard, screen.mShooter, kEndlessBoardStart);
+    const auto [column, header] = playField(screen, screen.mBoard, screen.mShooter, kEndlessBoardStart);
     boundaries<UIDeadLineCheckEndless, UIBottomBorderCheckEndless>(screen, column);
-    title(column, "Endless");
-    screen.mScore = theme::label(column, "", {52, theme::kGold, Weight::Bold, Align::Left},
+    title(header, "Endless");
+    screen.mScore = theme::label(header, "", {52, theme::kGold, Weight::Bold, Align::Left},
                                  at::topLeft(308, kHeaderLine - 20, {360, 60}));
-    screen.mBestScore = theme::label(column, "", theme::kCaption.aligned(Align::Left),
+    screen.mBestScore = theme::label(header, "", theme::kCaption.aligned(Align::Left),
                                      at::topLeft(308, kHeaderLine + 26, {360, 32}));
 
     banner(column, screen.mCheckpointAnim, "New Checkpoint!", theme::kGold).color = theme::kGold;

@@ -28,14 +28,18 @@ constexpr std::array<PropKey, kProps.size()> kKeys{{
 
 constexpr TextStyle kLabel = theme::kValue.sized(22);
 
-/// A bubble that rises over the button, stays a moment and fades. What it says goes under its node.
-TweenAnimation& tip(Node& button, Color color, float width) {
-    Node& bubble = theme::panel(button, color, theme::kRound, at::top(0, 0, {width, 48})).node();
-    bubble.setActive(false);
-    return theme::animate(bubble, 1.6F,
-                          {{bubble, Property::Y, 10, 38, Ease::OutBack, 0, 0.15F},
-                           {bubble, Property::Alpha, 0, 1, Ease::OutQuad, 0, 0.1F},
-                           {bubble, Property::Alpha, 1, 0, Ease::InQuad, 0.8F, 1}});
+/// Where the used cover and the two tips lie: over the key and its depth.
+constexpr Place kOverKey = at::fill(0, 0, 0, -7);
+
+/// A card that pops up over the button itself, stays a moment and fades: the bar and the field around it
+/// stay clear, wherever the launcher's count stands. What it says goes under its node.
+TweenAnimation& tip(Node& button, Color color) {
+    Node& card = theme::panel(button, color, theme::kButtonCorner, kOverKey).node();
+    card.setActive(false);
+    return theme::animate(card, 1.6F,
+                          {{card, Property::Scale, 0.7F, 1, Ease::OutBack, 0, 0.15F},
+                           {card, Property::Alpha, 0, 1, Ease::OutQuad, 0, 0.1F},
+                           {card, Property::Alpha, 1, 0, Ease::InQuad, 0.8F, 1}});
 }
 
 } // namespace
@@ -63,14 +67,14 @@ void buildPropButton(UIPropManage& button, GameScreen& screen, Prop prop) {
     Node& lock = face(button.mForbidOpen, key.locked, theme::kCard, theme::kMuted);
     theme::icon(lock, "lock", at::size(24, 24), theme::kMuted);
 
-    button.mForbidGameObject = theme::cover(root, at::fill(0, 0, 0, -7));
+    button.mForbidGameObject = theme::cover(root, kOverKey);
     theme::panel(*button.mForbidGameObject, theme::kNight.withAlpha(0.65F), theme::kButtonCorner, at::fill());
 
-    button.mBuyTipAnimation = tip(root, theme::kGo, 72);
-    theme::icon(button.mBuyTipAnimation->node(), "check", at::size(32, 32), theme::kField);
-    button.mForbidTipAnimation = tip(root, theme::kInk, 190);
-    theme::label(button.mForbidTipAnimation->node(), "From stage " + std::to_string(terms.openLevel),
-                 kLabel.colored(theme::kField), at::fill(14, 0, 14, 0));
+    button.mBuyTipAnimation = tip(root, theme::kGo);
+    theme::icon(button.mBuyTipAnimation->node(), "check", at::size(52, 52), theme::kField);
+    button.mForbidTipAnimation = tip(root, theme::kInk);
+    theme::paragraph(button.mForbidTipAnimation->node(), "From stage " + std::to_string(terms.openLevel),
+                     kLabel.colored(theme::kField).aligned(Align::Center), 112);
 }
 
 } // namespace tavorin

@@ -19,7 +19,8 @@ public:
     void ShowFreeGift();
 
     Ref<Text> mTimeText;
-    /// Swallows taps during the countdown: nothing else keeps the gift from being taken early.
+    /// Shows the key locked during the countdown and swallows its taps: nothing else keeps the gift from
+    /// being taken early.
     Ref<Node> mLock;
     Ref<TweenAnimation> mUnlockAnim;
 

@@ -22,9 +22,11 @@ constexpr TitleBrick kTitleBricks[] = {{-1, 0, 5}, {0, 0, 9}, {1, 0, 3},   {-2, 
 constexpr float kBrickPitch = 104;
 constexpr int kTrailDots = 9;
 constexpr Vec2 kTrailStep{-10, -21.5F};
+constexpr float kTopBarHeight = 210;
 
+/// The art and the title are spread over the height, the buttons keep to the bottom edge.
 void title(Node& column) {
-    Node& art = column.addChild("TitleArt", at::top(0, 330));
+    Node& art = column.addChild("TitleArt", theme::spread(0, 330, {}));
     for (const TitleBrick& brick : kTitleBricks) {
         Node& cell = art.addChild("Brick", at::center(brick.column * kBrickPitch, -brick.row * kBrickPitch));
         theme::numberedBrick(cell, BrickType::Square, brick.number, kBrickPitch);
@@ -39,7 +41,7 @@ void title(Node& column) {
     theme::glow(ball, kWhite.withAlpha(0.55F), at::size(104, 104));
     theme::picture(ball, "Shapes/disc", at::size(40, 40));
 
-    theme::label(column, "Tavorin", theme::kTitle.sized(122), at::top(0, 740, {600, 160}));
+    theme::label(column, "Tavorin", theme::kTitle.sized(122), theme::spread(0, 740, {600, 160}));
 }
 
 } // namespace
@@ -47,17 +49,19 @@ void title(Node& column) {
 void buildLoadingScene(UILoadingScene& screen) {
     theme::background(screen.node());
     theme::cover(screen.node());
-    Node& column = screen.node().addChild("Column", at::size(kCanvasSize.x, kCanvasSize.y));
+    // Over the safe area, as the home screen is, so that the title stands still between the two.
+    Node& column = theme::canvasColumn(theme::safeArea(screen.node()));
     title(column);
-    screen.mProgressBar = theme::progressBar(column, theme::kGo, at::top(0, 940, {440, 20}));
+    screen.mProgressBar = theme::progressBar(column, theme::kGo, at::bottom(0, 340, {440, 20}));
     screen.uiLoadingProgress =
-        theme::label(column, "", theme::kValue.colored(theme::kMuted), at::top(0, 1000, {200, 48}));
+        theme::label(column, "", theme::kValue.colored(theme::kMuted), at::bottom(0, 280, {200, 48}));
 }
 
 void buildHome(UIHome& screen) {
     Node& column = theme::screenColumn(screen);
-    theme::iconButton(column, "gear", handler(screen, &UIHome::ShowOption), at::topLeft(76, 152, {88, 84}));
-    screen.mCoin = theme::coinCounter(column, at::topRight(125, 155, theme::kCounterSize),
+    Node& bar = theme::topBar(column, kTopBarHeight);
+    theme::iconButton(bar, "gear", handler(screen, &UIHome::ShowOption), at::topLeft(76, 152, {88, 84}));
+    screen.mCoin = theme::coinCounter(bar, at::topRight(125, 155, theme::kCounterSize),
                                       handler(screen, &UIHome::AddStars));
     Node& more = theme::panel(*screen.mCoin->node().parent()->parent(), theme::kGo, theme::kRound,
                               at::left(54, -16, {24, 24}))
@@ -66,9 +70,9 @@ void buildHome(UIHome& screen) {
     title(column);
 
     theme::button(column, "Play", handler(screen, &UIHome::ShowLevel),
-                  {.color = theme::kGo, .place = at::top(0, 940, {440, 124}), .textSize = 56});
+                  {.color = theme::kGo, .place = at::bottom(0, 340, {440, 124}), .textSize = 56});
     UIButton& offer = theme::videoButton(column, "+" + std::to_string(UIControl::kVideoGiftCoins),
-                                         handler(screen, &UIHome::WatchAds), at::top(0, 1102, {340, 92}));
+                                         handler(screen, &UIHome::WatchAds), at::bottom(0, 178, {340, 92}));
     theme::coin(theme::contentOf(offer), at::size(50, 50));
 }
 

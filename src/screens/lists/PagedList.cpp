@@ -31,13 +31,17 @@ constexpr float firstInView(int index, int before) {
 } // namespace
 
 void PagedList::onWake() {
-    viewPortX = viewPort->size().x;
-    viewPortY = viewPort->size().y;
+    MeasureViewPort();
     pageSampleX = pageSample->size().x;
     pageSampleY = pageSample->size().y;
     mScrollRect->listensToDrags = false;
     if (verticalScroll)
         mScrollRect->onValueChanged += handler(*this, &PagedList::SetVerticalItemsVisible);
+}
+
+void PagedList::MeasureViewPort() {
+    viewPortX = viewPort->size().x;
+    viewPortY = viewPort->size().y;
 }
 
 void PagedList::SetMaxPageNum(int num) {
@@ -109,6 +113,7 @@ void PagedList::UseHorizontalMode() {
 
 void PagedList::LocateTargetVerticalItem(int index, int preItemNum, bool playAnim, bool longer) {
     UseVerticalMode();
+    MeasureViewPort();
     mScrollRect->stopMovement();
     Node& page = CurrentPage();
     const float end = std::max(0.0F, page.size().y - viewPortY);
@@ -124,6 +129,7 @@ void PagedList::LocateTargetVerticalItem(int index, int preItemNum, bool playAni
 
 void PagedList::LocateTargetHorizontalItem(int index, int preItemNum, bool playAnim, bool longer) {
     UseHorizontalMode();
+    MeasureViewPort();
     currentPageIndex = std::max(0, std::min(index, pageNum - 1));
     Node& area = *horizontalScrollArea;
     const float target =
@@ -176,6 +182,7 @@ void PagedList::SetVerticalItemsVisible(Vec2 /*pos*/) {
 }
 
 Routine PagedList::DoSetVerticalItemsVisible() {
+    MeasureViewPort();
     const Node& page = CurrentPage();
     for (const auto& item : page.children())
         ShowVerticalItem(*item, page);

@@ -66,6 +66,8 @@ public:
 
 private:
     void onWake() override;
+    /// The window may grow with the screen after the list has woken.
+    void MeasureViewPort();
     Node& CurrentPage() const;
     void PlacePages();
     void UseVerticalMode();

@@ -15,7 +15,7 @@ Node& entry(Node& parent, std::string_view icon, std::string_view text, const Pl
 }
 
 void soundAndGuides(MenuDialog& dialog, Node& card) {
-    dialog.ToggleSound = theme::toggle(card, "Sound", "sound");
+    dialog.ToggleSound = theme::toggle(card, "Sound", "sound", "sound-off");
     entry(card, "help", "How to play", kWholeButton, handler(dialog, &MenuDialog::HowToPlay));
     entry(card, "halve", "Props guide", kWholeButton, handler(dialog, &MenuDialog::ShowToolsGuide));
 }

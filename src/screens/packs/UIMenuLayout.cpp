@@ -7,6 +7,8 @@ namespace tavorin {
 namespace {
 
 constexpr Vec2 kPackSize{656, 148};
+constexpr float kTopBarHeight = 220;
+constexpr float kBottomBarHeight = 160;
 
 Node& packMark(Node& face, Color color, std::string_view iconName, Color ink) {
     Node& tile = theme::panel(face, color, 20, at::left(74, 0, {100, 100})).node();
@@ -18,19 +20,21 @@ Node& packMark(Node& face, Color color, std::string_view iconName, Color ink) {
 
 void buildMenu(UIMenu& screen) {
     Node& column = theme::screenColumn(screen);
-    theme::iconButton(column, "gear", handler(screen, &UIMenu::ShowOption), at::topLeft(76, 152, {88, 84}));
-    Text& title = theme::label(column, "Packs", theme::kTitle, at::top(0, 155, {240, 64}));
-    screen.mCoin = theme::coinCounter(column, at::topRight(125, 155, theme::kCounterSize),
+    Node& top = theme::topBar(column, kTopBarHeight);
+    theme::iconButton(top, "gear", handler(screen, &UIMenu::ShowOption), at::topLeft(76, 152, {88, 84}));
+    Text& title = theme::label(top, "Packs", theme::kTitle, at::top(0, 155, {240, 64}));
+    screen.mCoin = theme::coinCounter(top, at::topRight(125, 155, theme::kCounterSize),
                                       handler(screen, &UIMenu::AddStars));
     // Nothing fills in the total, so it stays out of sight.
-    screen.mStar = theme::label(column, "", theme::kCaption, at::top(0, 56, {240, 40}));
+    screen.mStar = theme::label(top, "", theme::kCaption, at::top(0, 56, {240, 40}));
 
     screen.mScrollController = pagedList<UIScrollRectVerticalController>(
-        column, at::top(0, 220).withPivot({0.5F, 1}), title,
-        {.size = {720, 900}, .rowHeight = kPackSize.y, .spacing = 22, .margin = 16});
+        column, between(kTopBarHeight, kBottomBarHeight), title,
+        {.size = {kCanvasSize.x, 0}, .rowHeight = kPackSize.y, .spacing = 22, .margin = 16});
 
-    theme::footer(column, theme::kField, 1120);
-    theme::button(column, "Balls", handler(screen, &UIMenu::ShowSkin),
+    Node& bottom = theme::bottomBar(column, kBottomBarHeight);
+    theme::footer(bottom, theme::kField, 0);
+    theme::button(bottom, "Balls", handler(screen, &UIMenu::ShowSkin),
                   {.icon = "palette", .place = at::bottom(0, 84, {320, 92}), .textSize = 34});
 }
 

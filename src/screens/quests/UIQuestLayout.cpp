@@ -42,13 +42,13 @@ void buildLooks(UIQuestItem& item, Node& row) {
 } // namespace
 
 void buildQuest(UIQuest& dialog) {
-    Node& card = theme::dialogCard(dialog, "Quests");
-    card.setWidth(kRowSize.x + 56);
+    // As tall as the screen lets it be, so that a taller screen shows more quests.
+    Node& card = theme::sheet(dialog, "Quests", kRowSize.x + 56);
     theme::closeButton(dialog, card);
     dialog.mScrollController = pagedList<UIScrollRectVerticalController>(
-        card, {}, theme::titleOf(card), {.size = {kRowSize.x, 800}, .rowHeight = kRowSize.y, .spacing = 14});
-    dialog.mStar = theme::starCounter(
-        theme::unarranged(card.addChild("Corner", at::topLeft(113, 68, {170, 80}))), at::fill());
+        card, between(theme::kSheetHeader, theme::kSheetFooter), theme::titleOf(card),
+        {.size = {kRowSize.x, 0}, .rowHeight = kRowSize.y, .spacing = 14});
+    dialog.mStar = theme::starCounter(card, at::topLeft(113, theme::kSheetHeaderMiddle, {170, 80}));
 }
 
 void buildQuestItem(UIQuestItem& item) {

@@ -7,8 +7,8 @@ namespace tavorin {
 namespace {
 
 constexpr Vec2 kCellExtent{204, 228};
-constexpr float kListTop = 216;
-constexpr float kFooterTop = 1190;
+constexpr float kTopBarHeight = 216;
+constexpr float kBottomBarHeight = 90;
 constexpr Place kBadgePlace = at::bottom(0, 42, {156, 50});
 constexpr TextStyle kBadgeText{26, theme::kInk};
 
@@ -75,21 +75,23 @@ void buildLockedLook(UISkinItem& item) {
 
 void buildSkin(UISkin& screen) {
     Node& column = theme::screenColumn(screen);
-    theme::iconButton(column, "left", handler(screen, &UISkin::DoClose), at::topLeft(76, 152, {88, 84}));
-    Text& title = theme::label(column, "Balls", theme::kTitle, at::top(0, 155, {240, 64}));
-    screen.mCoin = theme::coinCounter(column, at::topRight(125, 155, theme::kCounterSize),
+    Node& top = theme::topBar(column, kTopBarHeight);
+    theme::iconButton(top, "left", handler(screen, &UISkin::DoClose), at::topLeft(76, 152, {88, 84}));
+    Text& title = theme::label(top, "Balls", theme::kTitle, at::top(0, 155, {240, 64}));
+    screen.mCoin = theme::coinCounter(top, at::topRight(125, 155, theme::kCounterSize),
                                       handler(screen, &UISkin::AddStars));
 
     screen.mScrollController =
-        pagedList<UIScrollRectController>(column, at::top(0, kListTop).withPivot({0.5F, 1}), title,
-                                          {.size = {720, kFooterTop - kListTop},
+        pagedList<UIScrollRectController>(column, between(kTopBarHeight, kBottomBarHeight), title,
+                                          {.size = {kCanvasSize.x, 0},
                                            .columns = UISkin::kColumns,
                                            .rowHeight = kCellExtent.y,
                                            .spacing = 22,
                                            .margin = 22});
 
-    theme::footer(column, theme::kField, kFooterTop);
-    theme::label(column, "Pick the ball that you play with", theme::kCaption, at::bottom(0, 46, {656, 36}));
+    Node& bottom = theme::bottomBar(column, kBottomBarHeight);
+    theme::footer(bottom, theme::kField, 0);
+    theme::label(bottom, "Pick the ball that you play with", theme::kCaption, at::bottom(0, 46, {656, 36}));
 }
 
 void buildSkinItem(UISkinItem& item) {

@@ -6,9 +6,18 @@
 namespace tavorin {
 namespace {
 
-/// The rows are as tall as puts the card's title on a line with the counter.
-constexpr Vec2 kRowSize{604, 117};
+constexpr float kRowWidth = 604;
+constexpr float kRowGap = 12;
+/// Between the rows and the card's sides.
+constexpr float kCardSide = 32;
+constexpr float kCardWidth = kRowWidth + 2 * kCardSide;
+/// Where the counter's coin stands, from the middle of the shower's frame: the coins fly there.
 constexpr Vec2 kCounterCoin{-272, 402};
+/// From the counter's middle to its coin.
+constexpr float kCounterToCoin = 60;
+/// The shower's frame hangs from the card's top, so that its middle is this far under it and the counter's
+/// coin stands in the header.
+constexpr float kShowerMiddle = kCounterCoin.y + theme::kSheetHeaderMiddle;
 constexpr int kShowerCoins = 16;
 
 /// One coin more for each pack, stacked like a pyramid.
@@ -26,9 +35,15 @@ void coinHeap(Node& row, std::size_t count) {
     }
 }
 
+/// The rows share the list's height, so that they fill the card on any screen.
+Place rowPlace(std::size_t index) {
+    constexpr auto kCount = static_cast<float>(kCoinPacks.size());
+    const auto above = static_cast<float>(index);
+    return {{0, 1 - (above + 1) / kCount}, {1, 1 - above / kCount}, {0.5F, 0.5F}, {}, {0, -kRowGap}};
+}
+
 UIIAPItem& packRow(Node& list, std::size_t index) {
-    Node& row =
-        theme::panel(list, theme::kNight, theme::kButtonCorner, at::size(kRowSize.x, kRowSize.y)).node();
+    Node& row = theme::panel(list, theme::kNight, theme::kButtonCorner, rowPlace(index)).node();
     auto& item = row.add<UIIAPItem>();
     coinHeap(row, index + 1);
     item.mPriceText =
@@ -53,22 +68,26 @@ Vec2 showerPlace(int index) {
 } // namespace
 
 void buildCoinStore(UIIAP& store) {
-    Node& card = theme::dialogCard(store, "Coins");
-    card.setWidth(kRowSize.x + 64);
+    Node& card = theme::sheet(store, "Coins", kCardWidth);
     theme::closeButton(store, card);
 
-    Node& list = theme::column(card, 12, at::size(kRowSize.x, 0));
+    // Half a gap above the first row and below the last, so that the rows' own edges keep to the header's and
+    // the card's.
+    constexpr float kHalfGap = kRowGap / 2;
+    Node& list = card.addChild("Packs", at::fill(kCardSide, theme::kSheetHeader - kHalfGap, kCardSide,
+                                                 theme::kSheetFooter - kHalfGap));
     for (std::size_t index = 0; index < kCoinPacks.size(); ++index)
         store.mStoreItemList.emplace_back(packRow(list, index));
 
-    Node& overlay = theme::unarranged(card.addChild("Overlay", at::fill()));
+    constexpr float kCounterIn = kCardWidth / 2 + kCounterCoin.x + kCounterToCoin;
     store.mDiamondText =
-        theme::coinCounter(overlay, at::center(kCounterCoin.x + 60, kCounterCoin.y, theme::kCounterSize),
+        theme::coinCounter(card, at::topLeft(kCounterIn, theme::kSheetHeaderMiddle, theme::kCounterSize),
                            handler(store, &UIIAP::AddStars));
+    Node& shower = card.addChild("Shower", at::top(0, kShowerMiddle, {}));
     for (int index = 0; index < kShowerCoins; ++index) {
         const Vec2 place = showerPlace(index);
         auto& coin =
-            theme::coin(overlay, at::center(place.x, place.y, {48, 48})).node().add<CoinReceiverCoin>();
+            theme::coin(shower, at::center(place.x, place.y, {48, 48})).node().add<CoinReceiverCoin>();
         coin.counterPosition = kCounterCoin;
         store.coins.emplace_back(coin);
     }

@@ -14,6 +14,10 @@ namespace {
 constexpr float kCell = 80;
 constexpr float kKeyHeight = 80;
 constexpr int kToolsPerRow = 8;
+/// From the column's top. Taller levels scroll.
+constexpr float kGridTop = 232;
+constexpr int kVisibleRows = 7;
+constexpr float kGridBottom = kGridTop + kVisibleRows * kCell;
 constexpr TextStyle kSmall = theme::kCaption.sized(20);
 
 constexpr std::array<std::string_view, kLastToolCode - kFirstToolCode + 1> kToolNames{
@@ -48,9 +52,9 @@ InputField& numberField(Node& column, std::string_view name, float x, float down
     return field;
 }
 
-/// A strip over the grid's top row, which lets touches through.
+/// A strip between the grid and the palette, which lets touches through.
 Text& tip(Node& column, Color color, std::string_view text) {
-    Node& strip = theme::panel(column, color, 18, at::top(0, 272, {688, 56})).node();
+    Node& strip = theme::panel(column, color, 18, at::top(0, kGridBottom + 40, {688, 56})).node();
     strip.setActive(false);
     return theme::label(strip, text, theme::kCaption.colored(theme::kField), at::fill(16, 0, 16, 0));
 }
@@ -74,8 +78,10 @@ void buildEdit(UIEdit& editor) {
     editor.mBallCountInput = numberField(column, "Balls", 105, 176);
     editor.mThreeStarsScoreInput = numberField(column, "Three stars", 269, 176);
 
-    Node& field =
-        theme::panel(column, theme::kField, 0, at::top(0, 552, {kNarrowColumns * kCell, 8 * kCell})).node();
+    Node& field = theme::panel(column, theme::kField, 0,
+                               at::top(0, (kGridTop + kGridBottom) / 2,
+                                       {kNarrowColumns * kCell, kGridBottom - kGridTop}))
+                      .node();
     editor.mScroll = theme::scrollView(field, at::fill());
     editor.UIEditBrickElementParent = editor.mScroll->content;
     // As in the game, a level's first row is the lowest.
