@@ -55,8 +55,8 @@ void Engine::setPaused(bool paused) {
     // A game in the background may be ended without a word, and no frame retries a failed save meanwhile.
     if (!paused)
         return;
-    if (const auto [unsaved, reason] = mHost.preferences.flushBeforeQuit(); !unsaved.empty())
-        Log::error("cannot save " + platform::keyList(unsaved) + ": " + reason);
+    if (const platform::Unsaved unsaved = mHost.preferences.flushBeforeQuit(); !unsaved.keys.empty())
+        Log::error(unsaved.message());
 }
 
 void Engine::frame(double elapsed) {

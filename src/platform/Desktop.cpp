@@ -31,9 +31,8 @@ Desktop::Desktop(const std::filesystem::path& dataFolder, const WindowOptions& o
 }
 
 void Desktop::saveBeforeQuit() {
-    const auto [unsaved, reason] = preferences.flushBeforeQuit();
-    if (!unsaved.empty())
-        fmt::print(stderr, "tavorin: cannot save {}: {}\n", keyList(unsaved), reason);
+    if (const Unsaved unsaved = preferences.flushBeforeQuit(); !unsaved.keys.empty())
+        fmt::print(stderr, "tavorin: {}\n", unsaved.message());
 }
 
 } // namespace tavorin::platform

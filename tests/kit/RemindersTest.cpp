@@ -75,12 +75,17 @@ TEST(Reminders, ThoseMissedComeAtTheNextStartBeforeTheSeriesBeginsAnew) {
     EXPECT_FALSE(game.find<ReminderNotice>());
 }
 
-TEST(Reminders, ADamagedScheduleIsSetAsideAndAnUnwritableOneIsReported) {
+TEST(Reminders, ADamagedScheduleIsSetAsideWithoutReplacingAnEarlierOneAndAnUnwritableOneIsReported) {
     TestGame game;
     platform::replaceFile(scheduleFile(game), "{oops");
     game.restart();
     EXPECT_EQ(platform::readFile(scheduleFile(game) += ".damaged"), "{oops");
     EXPECT_EQ(hoursAhead(game).size(), 6U);
+    // Damaged again: the first one set aside stays.
+    platform::replaceFile(scheduleFile(game), "{again");
+    game.restart();
+    EXPECT_EQ(platform::readFile(scheduleFile(game) += ".damaged"), "{oops");
+    EXPECT_EQ(platform::readFile(scheduleFile(game) += ".damaged2"), "{again");
 
     remove(scheduleFile(game));
     create_directory(scheduleFile(game));

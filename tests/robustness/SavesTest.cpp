@@ -231,7 +231,7 @@ TEST(LostSaves, AQuitWaitsOutAHeldLockAndWhatItCannotWriteIsToldAtTheNextStart) 
             std::this_thread::sleep_for(300ms);
             other.execute("ROLLBACK");
         });
-        EXPECT_TRUE(preferences().flushBeforeQuit().first.empty());
+        EXPECT_TRUE(preferences().flushBeforeQuit().keys.empty());
     }
     EXPECT_NE(game.saved("UserData").find(std::to_string(kCoins + 1)), std::string::npos);
 
@@ -250,7 +250,7 @@ TEST(LostSaves, AQuitWaitsOutAHeldLockAndWhatItCannotWriteIsToldAtTheNextStart) 
     // Written after all, on a later frame: nothing to tell.
     other.execute("BEGIN IMMEDIATE");
     DataUser::Instance().AddUserCoins(1);
-    EXPECT_FALSE(preferences().flushBeforeQuit(100ms).first.empty());
+    EXPECT_FALSE(preferences().flushBeforeQuit(100ms).keys.empty());
     other.execute("ROLLBACK");
     game.wait(1);
     game.restart(Greetings::Kept);

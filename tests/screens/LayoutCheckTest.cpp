@@ -29,6 +29,7 @@
 #include "screens/skins/UISkin.h"
 #include "screens/store/UIIAP.h"
 #include "support/Play.h"
+#include "support/Shapes.h"
 #include "tools/ToolsProject.h"
 #include "tools/editor/UIEdit.h"
 #include "tools/editor/UIEditItems.h"
@@ -51,20 +52,6 @@ constexpr float kOffCentre = 8;
 constexpr float kSlack = 2;
 /// What stands on a screen keeps this far from its safe edges; only bars and backgrounds reach them.
 constexpr float kEdgeMargin = 8;
-
-struct Shape {
-    const char* name;
-    Vec2 pixels;
-    platform::Insets unsafeEdges;
-};
-
-constexpr std::array kShapes{
-    Shape{"720x1280", {720, 1280}, {}},
-    Shape{"1080x2400 with a notch and a gesture bar", {1080, 2400}, {.top = 130, .bottom = 60}},
-    Shape{"1170x2532", {1170, 2532}, {}},
-    Shape{"1536x2048", {1536, 2048}, {}},
-    Shape{"600x800", {600, 800}, {}},
-};
 
 /// Controls that are smaller than a finger by design, by the text that they show or their name, with the
 /// reason.
@@ -624,21 +611,15 @@ std::vector<std::string> faultsOf(const Node& view, std::string_view viewName, F
 
 // The check.
 
-void PrintTo(const Shape& shape, std::ostream* out) {
-    *out << shape.name;
-}
-
 /// Set TAVORIN_LAYOUT_PICTURES to a folder to have a picture of each view there.
-class LayoutCheck : public testing::TestWithParam<Shape> {};
+class LayoutCheck : public testing::TestWithParam<ScreenShape> {};
 
 TEST_P(LayoutCheck, EveryViewFitsTheShapeAndNothingOverlaps) {
-    const Shape& shape = GetParam();
+    const ScreenShape& shape = GetParam();
     for (const View& view : views()) {
         SCOPED_TRACE(testing::Message() << view.name << " at " << shape.name);
-        Scenario scenario = experienced(view.newPlayer ? Scenario{} : withProgress(40));
-        scenario.screen = shape.pixels;
-        scenario.device.unsafeEdges = shape.unsafeEdges;
-        TestGame game(withCoins(5000, scenario));
+        const Scenario scenario = experienced(view.newPlayer ? Scenario{} : withProgress(40));
+        TestGame game(withCoins(5000, on(shape, scenario)));
         const Node* root = nullptr;
         try {
             root = &view.open(game);
@@ -654,7 +635,7 @@ TEST_P(LayoutCheck, EveryViewFitsTheShapeAndNothingOverlaps) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, LayoutCheck, testing::ValuesIn(kShapes), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Shapes, LayoutCheck, testing::ValuesIn(kScreenShapes), [](const auto& info) {
     std::string name = info.param.name;
     name = name.substr(0, name.find(' '));
     return "At" + name + (info.param.unsafeEdges.top > 0 ? "WithInsets" : "");

@@ -8,6 +8,7 @@
 #include "screens/quests/UIQuest.h"
 #include "screens/quests/UIQuestItem.h"
 #include "support/Play.h"
+#include "support/Shapes.h"
 
 #include <gtest/gtest.h>
 
@@ -16,26 +17,19 @@
 namespace tavorin::test {
 namespace {
 
-struct Shape {
-    const char* name;
-    Vec2 size;
-    platform::Insets insets;
+constexpr const ScreenShape& kCanvasShape = kScreenShapes[0];
+/// A notched phone, a tall one, a tablet, a wide window, and one with insets on every side.
+constexpr std::array kOtherShapes{
+    kScreenShapes[1],
+    kScreenShapes[2],
+    kScreenShapes[3],
+    kScreenShapes[4],
+    ScreenShape{
+        "800x900 with insets on every side", {800, 900}, {.left = 30, .top = 90, .right = 30, .bottom = 40}},
 };
 
-constexpr Shape kCanvasShape{"canvas", {720, 1280}, {}};
-constexpr Shape kOtherShapes[] = {
-    {"notched phone", {1080, 2400}, {.top = 130, .bottom = 60}},
-    {"tall phone", {1170, 2532}, {}},
-    {"tablet", {1536, 2048}, {}},
-    {"wide window", {600, 800}, {}},
-    {"notch on a wide window", {800, 900}, {.left = 30, .top = 90, .right = 30, .bottom = 40}},
-};
-
-Scenario on(const Shape& shape, int levelsWon = 45) {
-    Scenario scenario = experienced(withProgress(levelsWon));
-    scenario.screen = shape.size;
-    scenario.device.unsafeEdges = shape.insets;
-    return scenario;
+Scenario played(const ScreenShape& shape, int levelsWon = 45) {
+    return on(shape, experienced(withProgress(levelsWon)));
 }
 
 /// Side insets put the field at a fraction of the screen's width, which the sums of the layout round.
@@ -90,13 +84,13 @@ TEST(ScreenShapes, TheFieldIsTheSameOnEveryShapeAndFitsBetweenTheBars) {
     };
     std::vector<Vec2> onTheCanvas;
     {
-        TestGame game(on(kCanvasShape));
+        TestGame game(played(kCanvasShape));
         startTheLevel(game);
         onTheCanvas = fieldFromTheLauncher(game);
     }
     ASSERT_GT(onTheCanvas.size(), 20U);
-    for (const Shape& shape : kOtherShapes) {
-        TestGame game(on(shape));
+    for (const ScreenShape& shape : kOtherShapes) {
+        TestGame game(played(shape));
         startTheLevel(game);
         const std::vector<Vec2> here = fieldFromTheLauncher(game);
         ASSERT_EQ(here.size(), onTheCanvas.size()) << shape.name;
@@ -133,8 +127,8 @@ int levelsInSight(TestGame& game) {
 }
 
 TEST(ScreenShapes, TheLevelGridShowsMoreRowsOnATallerScreen) {
-    const auto inSight = [](const Shape& shape) {
-        TestGame game(on(shape, 0));
+    const auto inSight = [](const ScreenShape& shape) {
+        TestGame game(played(shape, 0));
         game.tap("Play");
         return levelsInSight(game);
     };
@@ -145,8 +139,8 @@ TEST(ScreenShapes, TheLevelGridShowsMoreRowsOnATallerScreen) {
 }
 
 /// The quests that the list shows whole and has drawn, before any scrolling.
-int questsInSight(const Shape& shape) {
-    TestGame game(on(shape));
+int questsInSight(const ScreenShape& shape) {
+    TestGame game(played(shape));
     game.tap("Play");
     game.waitFor<UILevel>();
     game.tap("Icons/trophy");

@@ -16,6 +16,8 @@ namespace {
 using namespace tavorin;
 
 constexpr int kIconSize = 128;
+/// What a window's side may be, and no inset more.
+constexpr int kFewestPixels = 100;
 constexpr int kMostPixels = 8192;
 
 struct Options {
@@ -39,21 +41,13 @@ void declare(CLI::App& app, Options& options) {
         ->option_text("WxH")
         ->delimiter('x')
         ->expected(2)
-        ->check(CLI::Range(100, 8192));
+        ->check(CLI::Range(kFewestPixels, kMostPixels));
     app.add_option("--insets", options.insets,
                    "Pixels along each edge that a notch or a system bar would cover (default: none)")
         ->option_text("TOP,RIGHT,BOTTOM,LEFT")
         ->delimiter(',')
         ->expected(4)
-        ->check(CLI::Validator(
-            [](const std::string& value) {
-                int pixels = -1;
-                const bool whole = CLI::detail::lexical_cast(value, pixels);
-                return whole && pixels >= 0 && pixels <= kMostPixels
-                           ? std::string()
-                           : fmt::format("{} is no number of pixels from 0 to {}", value, kMostPixels);
-            },
-            "", "PIXELS"));
+        ->check(CLI::Range(0, kMostPixels));
     app.add_option("--device", options.device, "What the game takes the device for (default: android)")
         ->option_text("android|desktop")
         ->check(CLI::IsMember({"android", "desktop"}));

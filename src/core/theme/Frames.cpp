@@ -13,8 +13,6 @@ constexpr float kCardCorner = 44;
 constexpr float kCardDepth = 12;
 constexpr float kDialogTime = 0.2F;
 constexpr float kScreenTime = 0.15F;
-/// Past the edge of any screen shape.
-constexpr float kBeyond = 4000;
 
 /// Between a sheet's card and the bottom of the safe area: room for its shadow and a little more.
 constexpr float kSheetMargin = 24;
@@ -55,7 +53,7 @@ Node& safeArea(Node& root) {
 }
 
 Node& canvasColumn(Node& parent) {
-    return parent.addChild("Column", {{0.5F, 0}, {0.5F, 1}, {0.5F, 0.5F}, {}, {kCanvasSize.x, 0}});
+    return parent.addChild("Column", at::between(0, 0, kCanvasSize.x));
 }
 
 Node& screenColumn(UIDialog& screen) {
@@ -91,12 +89,8 @@ Node& dialogCard(UIFloatDialog& dialog, std::string_view title) {
 }
 
 Node& sheet(UIFloatDialog& dialog, std::string_view title, float width) {
-    Node& body = safeArea(backdrop(dialog.node()))
-                     .addChild("Card", {{0.5F, 0},
-                                        {0.5F, 1},
-                                        {0.5F, 0.5F},
-                                        {0, (kSheetMargin - kBannerZone) / 2},
-                                        {width, -kBannerZone - kSheetMargin}});
+    Node& body =
+        safeArea(backdrop(dialog.node())).addChild("Card", at::between(kBannerZone, kSheetMargin, width));
     cardFace(body, title, at::top(0, kSheetHeaderMiddle, {kTitleWidth, kTitleHeight}));
     easeIn(dialog, body);
     return body;

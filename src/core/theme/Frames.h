@@ -21,6 +21,8 @@ Node& canvasColumn(Node& parent);
 
 /// Where a banner may cover a screen: no control starts above it.
 constexpr float kBannerZone = 100;
+/// Past the edge of any screen shape, for backgrounds that must reach it.
+constexpr float kBeyond = 4000;
 
 /// Makes the view fill its parent and fade in and out. Returns the centred column to lay out in: as wide as
 /// the canvas and as tall as the view, 1280 units or more. Its top kBannerZone units stay free of controls.

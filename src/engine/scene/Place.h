@@ -66,5 +66,11 @@ constexpr Place fill(float margin = 0) {
     return fill(margin, margin, margin, margin);
 }
 
+/// A centred band of a width that runs from a distance under the parent's top edge to a distance over its
+/// bottom edge, and so grows with the parent's height.
+constexpr Place between(float top, float bottom, float width = 0) {
+    return {{0.5F, 0}, {0.5F, 1}, {0.5F, 0.5F}, {0, (bottom - top) / 2}, {width, -top - bottom}};
+}
+
 } // namespace at
 } // namespace tavorin

@@ -24,9 +24,6 @@ constexpr float kBottomBarHeight = 160;
 constexpr float kToolBarLine = 80;
 constexpr float kSwapTime = 0.18F;
 
-/// Past the edge of any screen shape.
-constexpr float kBeyond = 2000;
-
 constexpr float fromTop(float y) {
     return kCanvasSize.y / 2 - y;
 }
@@ -34,7 +31,7 @@ constexpr float fromTop(float y) {
 /// Bands that run past the sides of any screen, and the column of the field between them. Both reach up to
 /// the header, however far above the ceiling a tall screen puts it.
 void backdrop(Node& column) {
-    constexpr float kAboveCeiling = fromTop(field::kCeiling) - kBeyond;
+    constexpr float kAboveCeiling = fromTop(field::kCeiling) - theme::kBeyond;
     theme::footer(column, theme::kNight.darker(0.2F), kAboveCeiling);
     theme::panel(column, theme::kField, 0,
                  at::fill(0, kAboveCeiling, 0, kCanvasSize.y - fromTop(field::kFloor)));
@@ -154,7 +151,7 @@ Frame playField(GameScreen& screen, Ref<BoardKind>& board, Ref<ShooterKind>& sho
 
     Node& header = theme::topBar(screenColumn, kTopBarHeight);
     // Over the field's band, which reaches up behind it, and past the top of the screen.
-    theme::panel(header, theme::kDusk, 0, at::fill(-kBeyond, -kBeyond, -kBeyond, 0));
+    theme::panel(header, theme::kDusk, 0, at::fill(-theme::kBeyond, -theme::kBeyond, -theme::kBeyond, 0));
     theme::iconButton(header, "pause", handler(screen, &GameScreen::PauseGame),
                       at::topLeft(64, kHeaderLine - 4, {82, 82}));
     screen.mCoin = theme::coinCounter(header, at::topRight(110, kHeaderLine - 4, theme::kCounterSize),

@@ -10,6 +10,8 @@
 #include "platform/storage/Files.h"
 #include "platform/system/Clock.h"
 
+#include <system_error>
+
 namespace tavorin::ZQ {
 namespace {
 
@@ -61,7 +63,11 @@ void LocalReminders::Load() {
         std::ranges::sort(mSchedule.reminders, {}, &Entry::due);
     } catch (const RecordError& error) {
         ZQLog::Warning(std::string("The reminder schedule cannot be read: ") + error.what());
-        platform::moveAside(scheduleFile(), ".damaged");
+        try {
+            platform::moveAside(scheduleFile(), ".damaged");
+        } catch (const std::system_error& failure) {
+            ZQLog::Warning(std::string("The damaged reminder schedule stays where it is: ") + failure.what());
+        }
     }
 }
 

@@ -121,10 +121,18 @@ void copyFile(const fs::path& from, const fs::path& to) {
     fs::copy_file(from, to);
 }
 
-bool moveAside(const fs::path& file, std::string_view suffix) {
-    std::error_code error;
-    fs::rename(file, fs::path(file) += suffix, error);
-    return !error;
+fs::path moveAside(const fs::path& file, std::string_view suffix,
+                   std::initializer_list<std::string_view> companions) {
+    const std::string named = file.string().append(suffix);
+    std::string target = named;
+    for (int copy = 2; fs::exists(target); ++copy)
+        target = named + std::to_string(copy);
+    for (const std::string_view ending : companions) {
+        if (const fs::path companion = file.string().append(ending); fs::exists(companion))
+            fs::rename(companion, std::string(target).append(ending));
+    }
+    fs::rename(file, target);
+    return target;
 }
 
 fs::path defaultDataFolder() {

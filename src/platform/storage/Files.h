@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,9 +32,12 @@ void createFolders(const std::filesystem::path& folder);
 void removeFile(const std::filesystem::path& file);
 /// Fails when the target exists. Throws std::system_error.
 void copyFile(const std::filesystem::path& from, const std::filesystem::path& to);
-/// Moves a file that cannot be used out of the way, beside itself with the suffix added to its name, so that
-/// nothing is lost. False when it could not be moved.
-bool moveAside(const std::filesystem::path& file, std::string_view suffix);
+/// Moves a file that cannot be used out of the way, so that nothing is lost: beside itself, under its name
+/// with the suffix added, and a number too where that name is taken. The files that belong to it, named as it
+/// is with an ending of their own (a database's log), go along. Returns the new name. Throws
+/// std::system_error.
+std::filesystem::path moveAside(const std::filesystem::path& file, std::string_view suffix,
+                                std::initializer_list<std::string_view> companions = {});
 
 /// The per-user folder for saved state. It is absolute, as every data folder of a host is.
 std::filesystem::path defaultDataFolder();

@@ -16,17 +16,6 @@ constexpr std::chrono::milliseconds kOpeningPatience{5000};
 /// The copy's own thread may wait for a checkpoint without a frame noticing.
 constexpr std::chrono::milliseconds kCopyPatience{1000};
 
-fs::path moveAside(const fs::path& file) {
-    std::string target = file.string() + ".damaged";
-    for (int copy = 2; fs::exists(target); ++copy)
-        target = file.string() + ".damaged" + std::to_string(copy);
-    for (const char* suffix : {"-wal", "-shm", ""}) {
-        if (fs::exists(file.string() + suffix))
-            fs::rename(file.string() + suffix, target + suffix);
-    }
-    return target;
-}
-
 std::vector<std::string> readLines(const fs::path& file) {
     std::vector<std::string> lines;
     std::istringstream text(readFile(file).value_or(""));
@@ -55,7 +44,7 @@ Preferences::Preferences(const fs::path& file) : mFile(file) {
             mDatabase->leaveLogOnClose();
         mDatabase.reset();
         mEntries.clear();
-        mMovedAside = moveAside(file);
+        mMovedAside = moveAside(file, ".damaged", {"-wal", "-shm"});
         open();
         restore(recover(*mMovedAside, copyFile()));
     }
@@ -185,13 +174,16 @@ std::optional<std::string> Preferences::flushWithin(std::chrono::milliseconds pa
     return failure;
 }
 
-std::pair<std::vector<std::string>, std::string>
-Preferences::flushBeforeQuit(std::chrono::milliseconds patience) {
-    const std::string reason = flushWithin(patience).value_or("");
-    std::vector<std::string> unsaved(mPending.begin(), mPending.end());
-    if (!unsaved.empty() && !inMemory()) {
+std::string Unsaved::message() const {
+    return "cannot save " + keyList(keys) + ": " + reason;
+}
+
+Unsaved Preferences::flushBeforeQuit(std::chrono::milliseconds patience) {
+    Unsaved unsaved{.reason = flushWithin(patience).value_or("")};
+    unsaved.keys.assign(mPending.begin(), mPending.end());
+    if (!unsaved.keys.empty() && !inMemory()) {
         std::string lines;
-        for (const std::string& key : unsaved)
+        for (const std::string& key : unsaved.keys)
             lines += key + '\n';
         try {
             replaceFile(unsavedFile(), lines);
@@ -200,7 +192,7 @@ Preferences::flushBeforeQuit(std::chrono::milliseconds patience) {
             // The caller says it on stderr all the same.
         }
     }
-    return {unsaved, reason};
+    return unsaved;
 }
 
 std::vector<std::string> Preferences::lossReport() const {
@@ -220,12 +212,18 @@ std::vector<std::string> Preferences::lossReport() const {
     return lines;
 }
 
-void Preferences::renewCopy() {
+bool Preferences::copyMayStart() {
     // A copy is only good when all that the game holds is in the file, and the file is sound.
-    if (inMemory() || !mPending.empty())
-        return;
+    if (inMemory() || !mPending.empty() || mCopying.valid())
+        return false;
     mSinceCopy = 0;
     mChangedSinceCopy = false;
+    return true;
+}
+
+void Preferences::renewCopy() {
+    if (!copyMayStart())
+        return;
     try {
         writeLastGoodCopy(*mDatabase, copyFile());
     } catch (const std::exception&) {
@@ -234,10 +232,8 @@ void Preferences::renewCopy() {
 }
 
 void Preferences::startCopy() {
-    if (inMemory() || !mPending.empty() || mCopying.valid())
+    if (!copyMayStart())
         return;
-    mSinceCopy = 0;
-    mChangedSinceCopy = false;
     mCopying = std::async(std::launch::async, [file = mFile, copy = copyFile()] {
         Database source(file, Database::Access::Read);
         source.setBusyTimeout(kCopyPatience);

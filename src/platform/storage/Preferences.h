@@ -12,6 +12,15 @@
 
 namespace tavorin::platform {
 
+/// What a save before leaving could not write, and why.
+struct Unsaved {
+    std::vector<std::string> keys;
+    std::string reason;
+
+    /// A line for the log: the keys and the reason.
+    std::string message() const;
+};
+
 /// Entries are read once and kept in memory; changes reach the file with flush(). Beside the file it keeps a
 /// last good copy, which rebuilds what a damaged file has lost.
 class Preferences {
@@ -50,8 +59,7 @@ public:
     /// For a normal quit, or a trip to the background that may end in one: flushes, waiting out another
     /// program's lock for as long as given, and gives the keys that it could not write, with the reason. The
     /// next start reports them in unsavedInLastRun(), unless a later flush has written them.
-    std::pair<std::vector<std::string>, std::string>
-    flushBeforeQuit(std::chrono::milliseconds patience = kLeavingPatience);
+    Unsaved flushBeforeQuit(std::chrono::milliseconds patience = kLeavingPatience);
 
     /// Where a damaged file went at opening, if there was one.
     const std::optional<std::filesystem::path>& movedAside() const { return mMovedAside; }
@@ -73,6 +81,8 @@ private:
     void open();
     void restore(Recovery recovery);
     void set(std::string_view key, SqlValue value);
+    /// Whether a copy may be made now: then the next one is due a minute after it.
+    bool copyMayStart();
     void renewCopy();
     void startCopy();
     void finishCopy();

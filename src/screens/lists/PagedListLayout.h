@@ -22,12 +22,6 @@ struct ListShape {
 /// The title becomes that of the first page.
 void buildPagedList(PagedList& list, Text& title, const ListShape& shape);
 
-/// A centred window that runs from a height under its parent's top edge to a height over its bottom edge, and
-/// so grows with the screen.
-constexpr Place between(float top, float bottom) {
-    return {{0.5F, 0}, {0.5F, 1}, {0.5F, 0.5F}, {0, (bottom - top) / 2}, {0, -top - bottom}};
-}
-
 /// The place's own size gives way to the shape's.
 template <std::derived_from<PagedList> Controller>
 Controller& pagedList(Node& parent, Place place, Text& title, const ListShape& shape) {

@@ -29,7 +29,7 @@ void buildMenu(UIMenu& screen) {
     screen.mStar = theme::label(top, "", theme::kCaption, at::top(0, 56, {240, 40}));
 
     screen.mScrollController = pagedList<UIScrollRectVerticalController>(
-        column, between(kTopBarHeight, kBottomBarHeight), title,
+        column, at::between(kTopBarHeight, kBottomBarHeight), title,
         {.size = {kCanvasSize.x, 0}, .rowHeight = kPackSize.y, .spacing = 22, .margin = 16});
 
     Node& bottom = theme::bottomBar(column, kBottomBarHeight);

@@ -46,7 +46,7 @@ void buildQuest(UIQuest& dialog) {
     Node& card = theme::sheet(dialog, "Quests", kRowSize.x + 56);
     theme::closeButton(dialog, card);
     dialog.mScrollController = pagedList<UIScrollRectVerticalController>(
-        card, between(theme::kSheetHeader, theme::kSheetFooter), theme::titleOf(card),
+        card, at::between(theme::kSheetHeader, theme::kSheetFooter), theme::titleOf(card),
         {.size = {kRowSize.x, 0}, .rowHeight = kRowSize.y, .spacing = 14});
     dialog.mStar = theme::starCounter(card, at::topLeft(113, theme::kSheetHeaderMiddle, {170, 80}));
 }

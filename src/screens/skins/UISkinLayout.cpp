@@ -82,7 +82,7 @@ void buildSkin(UISkin& screen) {
                                       handler(screen, &UISkin::AddStars));
 
     screen.mScrollController =
-        pagedList<UIScrollRectController>(column, between(kTopBarHeight, kBottomBarHeight), title,
+        pagedList<UIScrollRectController>(column, at::between(kTopBarHeight, kBottomBarHeight), title,
                                           {.size = {kCanvasSize.x, 0},
                                            .columns = UISkin::kColumns,
                                            .rowHeight = kCellExtent.y,
