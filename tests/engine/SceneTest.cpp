@@ -7,7 +7,10 @@
 #include "support/TestEngine.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
+
+#include <cstdlib>
 
 namespace tavorin::test {
 namespace {
@@ -92,7 +95,7 @@ TEST(Scene, AFrameRunsStepsThenUpdatesThenWaitsThenTweens) {
     EXPECT_THAT(trace, ElementsAre("pause", "resume"));
 }
 
-TEST(Scene, ARoutineStartedInAFrameOrStepResumesInALaterOneAndMayStopItself) {
+TEST(Scene, ARoutineStartedInAFrameOrStepResumesInALaterOne) {
     Trace trace;
     TestEngine game;
     game.frameTime = kFixedStep;
@@ -105,13 +108,24 @@ TEST(Scene, ARoutineStartedInAFrameOrStepResumesInALaterOneAndMayStopItself) {
     game.frames(3);
     EXPECT_THAT(trace, UnorderedElementsAre("from an update waited 1", "from a frame wait waited 1",
                                             "from a timed wait waited 1", "from a step wait waited 1"));
+}
 
-    trace.clear();
-    RoutineHandle self;
-    self = plain->run(stopSelf(&trace, &self));
-    game.frames(3);
-    EXPECT_THAT(trace, ElementsAre("stopping"));
-    EXPECT_FALSE(self.running());
+TEST(Scene, ARoutineMayStopItself) {
+    // Played in a process of its own, so that a stop that pulls the routine from under its own feet fails
+    // this test rather than ending every other.
+    const auto stopOnce = [] {
+        Trace trace;
+        TestEngine game;
+        RoutineHandle self;
+        self = addPlain().run(stopSelf(&trace, &self));
+        game.frames(3);
+        if (trace != Trace{"stopping"} || self.running()) {
+            fmt::print(stderr, "the routine went on: {}\n", fmt::join(trace, ", "));
+            std::exit(EXIT_FAILURE);
+        }
+        std::exit(EXIT_SUCCESS);
+    };
+    EXPECT_EXIT(stopOnce(), testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 TEST(Scene, StepsFollowTheScaleButNeitherAStallNorAHold) {
