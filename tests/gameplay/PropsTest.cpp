@@ -1,5 +1,6 @@
 #include "core/stores/DataProgressLevel.h"
 #include "engine/ui/Text.h"
+#include "gameplay/board/LevelRules.h"
 #include "gameplay/game/UIPropManage.h"
 #include "gameplay/pieces/NewBrick.h"
 #include "screens/prompts/UITipPayConfirm.h"
@@ -116,6 +117,21 @@ TEST(Props, BreakingTheLastRowWinsButNotOnceItHasReachedTheDeadLine) {
         game.wait(1);
         EXPECT_EQ(static_cast<bool>(game.control().uiLevelWin), !tooLate);
         EXPECT_EQ(DataProps::Instance().GetBrickCutRow(), tooLate ? 1 : 0);
+    }
+}
+
+TEST(Props, CuttingTheLastBricksWinsOnceEveryRowIsInEvenBeforeAVolley) {
+    for (const auto& [rows, wins] : {std::pair{kOpeningRows, true}, {kOpeningRows + 1, false}}) {
+        SCOPED_TRACE(std::to_string(rows) + " rows");
+        std::vector<std::string> picture(rows, ".");
+        picture.back() = "9 . 9";
+        TestGame game(experienced());
+        UIBoardLevel& board = *startLevel(game, levelOf(picture)).mBoard;
+        board.PropBricksCutRow();
+        game.wait(1);
+        ASSERT_FALSE(board.GetLowestBrickRow()) << "the prop took the only bricks";
+        EXPECT_EQ(board.CheckFinishGame(), wins);
+        EXPECT_EQ(static_cast<bool>(game.control().uiLevelWin), wins);
     }
 }
 

@@ -139,6 +139,19 @@ TEST(AdSdk, PacingGoesByPlayCountOrByCooldown) {
     }
 }
 
+TEST(AdSdk, AnInterstitialMayShowAgainOnTheSecondItsCooldownEnds) {
+    AdGame game(allAdsOf({"admob"}, {{"full_opts_extra", "full_mode=1;cd=60"}}), kNoCards);
+    const std::chrono::sys_seconds shown = game.clock.utcNow() + 1s;
+    game.clock.set(shown);
+    ASSERT_TRUE(game.ads().ShowSmartInterstitial(1));
+    game.wait(0.4);
+    ASSERT_EQ(game.count(AdEvent::interstitial_opened, "admob"), 1);
+    game.clock.set(shown + 59s);
+    EXPECT_FALSE(game.ads().ShowSmartInterstitial(1)) << "a second before the cooldown ends";
+    game.clock.set(shown + 60s);
+    EXPECT_TRUE(game.ads().ShowSmartInterstitial(1)) << "on the second the cooldown ends";
+}
+
 TEST(AdSdk, ALongAbsenceEndsWithTheConfiguredAd) {
     const struct {
         const char* resumeAd;

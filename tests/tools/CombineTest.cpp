@@ -3,6 +3,7 @@
 #include "tools/ToolsProject.h"
 #include "tools/levels/players/Match.h"
 #include "tools/tables/GoalScore.h"
+#include "tools/tables/Grids.h"
 
 namespace tavorin::test {
 namespace {
@@ -25,6 +26,16 @@ TEST(GoalScore, FollowsTheBrickCountAndTheLevel) {
         EXPECT_EQ(layoutScore(bricks, level), score) << bricks << " bricks in level " << level;
     // Layouts of 11, 7 and 2 rows hold 33, 21 and 6 counted bricks.
     EXPECT_EQ(goalScore(IntGrid(20, {1, -4, 18, 2, 19, 0}), 0), 900 + 600 + 150);
+}
+
+TEST(Grids, AMirrorSwapsEveryTriangleLeftForRightAndLeavesOtherCodesAlone) {
+    const std::pair<int, int> cases[]{
+        {cell::kLowerLeft, cell::kLowerRight}, {cell::kLowerRight, cell::kLowerLeft},
+        {cell::kUpperLeft, cell::kUpperRight}, {cell::kUpperRight, cell::kUpperLeft},
+        {cell::kEmpty, cell::kEmpty},          {cell::kBrick, cell::kBrick},
+    };
+    for (const auto& [code, mirrored] : cases)
+        EXPECT_EQ(mirroredCode(code), mirrored) << "code " << code;
 }
 
 TEST(CombineTool, ItsTablesReachADatabaseFromWhichTheGamePlays) {
