@@ -6,6 +6,7 @@
 //                   the start and then at most once a minute, on a thread of its own, so no frame waits for
 //                   it.
 //   RowsOfADamagedFile  the recovery's reading of a file cut by its last page, with its copy beside it
+#include "core/records/SavedState.h"
 #include "platform/storage/Recovery.h"
 #include "support/Play.h"
 
@@ -46,7 +47,7 @@ void lastGoodCopy(benchmark::State& state) {
     const PlayedGame played;
     platform::Database source(played.file(), platform::Database::Access::Read);
     for ([[maybe_unused]] auto iteration : state)
-        platform::writeLastGoodCopy(source, played.folder.path() / "copy");
+        platform::writeLastGoodCopy(source, played.folder.path() / "copy", savedValueReads);
     state.counters["bytes"] = static_cast<double>(fs::file_size(played.file()));
 }
 BENCHMARK(lastGoodCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -55,7 +56,8 @@ void rowsOfADamagedFile(benchmark::State& state) {
     const PlayedGame played;
     fs::resize_file(played.file(), fs::file_size(played.file()) - kPage);
     for ([[maybe_unused]] auto iteration : state)
-        benchmark::DoNotOptimize(platform::recover(played.file(), played.folder.path() / "prefs.db.good"));
+        benchmark::DoNotOptimize(
+            platform::recover(played.file(), played.folder.path() / "prefs.db.good", savedValueReads));
 }
 BENCHMARK(rowsOfADamagedFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 

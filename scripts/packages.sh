@@ -3,7 +3,7 @@
 build_packages=(
     g++ cmake ninja-build pkg-config ccache mold fonts-sora
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libbox2d-dev libsqlite3-dev
-    nlohmann-json3-dev libcurl4-openssl-dev libmd-dev libfmt-dev libcli11-dev
+    nlohmann-json3-dev libcurl4-openssl-dev libmd-dev zlib1g-dev libfmt-dev libcli11-dev
 )
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev clang-format clang-tidy python3

@@ -52,11 +52,13 @@ void Engine::setPaused(bool paused) {
     if (std::exchange(mPaused, paused) == paused)
         return;
     mScene->announcePause(paused);
-    // A game in the background may be ended without a word, and no frame retries a failed save meanwhile.
-    if (!paused)
-        return;
-    if (const platform::Unsaved unsaved = mHost.preferences.flushBeforeQuit(); !unsaved.keys.empty())
-        Log::error(unsaved.message());
+    // A game in the background may be ended without a word, and no frame retries a failed save meanwhile;
+    // what a lock keeps out is written by a thread of its own, so that no frame waits for it.
+    if (paused) {
+        mHost.preferences.flushInBackground();
+    } else if (const auto unsaved = mHost.preferences.backgroundResult(); unsaved && !unsaved->keys.empty()) {
+        Log::error(unsaved->message());
+    }
 }
 
 void Engine::frame(double elapsed) {

@@ -8,11 +8,11 @@
 namespace tavorin::platform {
 namespace {
 
-Preferences openPreferences(const std::filesystem::path& dataFolder) {
+Preferences openPreferences(const std::filesystem::path& dataFolder, const RecordCheck& check) {
     // A write past the limit on file size then fails like one to a full disk, instead of ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
     try {
-        return Preferences(dataFolder / "prefs.db");
+        return Preferences(dataFolder / "prefs.db", check);
     } catch (const DatabaseError& error) {
         throw std::runtime_error(std::string("cannot use the data folder: ") + error.what());
     }
@@ -20,8 +20,9 @@ Preferences openPreferences(const std::filesystem::path& dataFolder) {
 
 } // namespace
 
-Desktop::Desktop(const std::filesystem::path& dataFolder, const WindowOptions& options)
-    : lock(dataFolder), window(options), preferences(openPreferences(dataFolder)) {
+Desktop::Desktop(const std::filesystem::path& dataFolder, const WindowOptions& options,
+                 const RecordCheck& check)
+    : lock(dataFolder), window(options), preferences(openPreferences(dataFolder, check)) {
     for (const std::string& line : preferences.lossReport())
         fmt::print(stderr, "tavorin: {}\n", line);
     host.device.country = localeCountry();

@@ -12,7 +12,8 @@ namespace tavorin::platform {
 
 struct Desktop {
     /// Throws when the folder is unusable or taken, or no window can be opened. The folder may be relative.
-    Desktop(const std::filesystem::path& dataFolder, const WindowOptions& options);
+    /// The check tells the preference store whether a saved value reads as its record.
+    Desktop(const std::filesystem::path& dataFolder, const WindowOptions& options, const RecordCheck& check);
 
     FolderLock lock;
     /// Before the preferences, so that a start that fails for want of a window leaves the saves alone.

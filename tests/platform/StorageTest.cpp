@@ -1,10 +1,14 @@
+#include "core/records/SavedState.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SavedPages.h"
+#include "support/FullDisk.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <latch>
 #include <thread>
@@ -12,7 +16,36 @@
 namespace tavorin::test {
 namespace {
 
+namespace fs = std::filesystem;
+using platform::Database;
 using platform::Preferences;
+using platform::SavedRow;
+
+constexpr std::size_t kPage = 4096;
+
+/// As the store writes a row: with its save's sequence and its checksum.
+void writeRow(Database& database, const std::string& key, const platform::SqlValue& value,
+              std::int64_t save) {
+    database.execute("INSERT OR REPLACE INTO prefs (" + std::string(platform::kSavedRowColumns) +
+                         ") VALUES (?, ?, ?, ?)",
+                     SavedRow::written(key, value, save).columns());
+}
+
+void createTable(Database& database) {
+    database.execute("CREATE TABLE prefs (key TEXT PRIMARY KEY, value, seq INTEGER, sum INTEGER)");
+}
+
+std::string coins(int count) {
+    return R"({"coins":)" + std::to_string(count) + "}";
+}
+
+/// Every byte string of the file replaced.
+void replaceAll(const fs::path& file, std::string_view from, std::string_view to) {
+    std::string content = platform::readFile(file).value();
+    for (auto at = content.find(from); at != std::string::npos; at = content.find(from, at + to.size()))
+        content.replace(at, from.size(), to);
+    platform::replaceFile(file, content);
+}
 
 TEST(Storage, AFlushSurvivesAKill) {
     const TempFolder folder;
@@ -76,11 +109,11 @@ std::filesystem::path killedWhileSaving(const TempFolder& folder) {
 TEST(Storage, TheRowsOfAPageAreReadFromTheLogWhereItHasANewerVersion) {
     const TempFolder folder;
     const auto file = killedWhileSaving(folder);
-    const auto newest = [](const std::vector<platform::SavedRow>& rows) {
+    const auto newest = [](const platform::FoundRows& found) {
         std::map<std::string, platform::SavedRow> kept;
-        for (const platform::SavedRow& row : rows) {
-            if (!kept.contains(row.key) || kept.at(row.key).rowid < row.rowid)
-                kept.insert_or_assign(row.key, row);
+        for (const platform::FoundRow& each : found.rows) {
+            if (!kept.contains(each.row.key) || kept.at(each.row.key).rowid < each.row.rowid)
+                kept.insert_or_assign(each.row.key, each.row);
         }
         return kept;
     };
@@ -107,6 +140,234 @@ TEST(Storage, ADamagedFileAndItsLogAreMovedAsideAsTheyAre) {
     EXPECT_EQ(platform::readFile(*preferences.movedAside()), content);
     EXPECT_EQ(platform::readFile(preferences.movedAside()->string() + "-wal"), log);
     EXPECT_EQ(preferences.getInt("coins"), 2);
+}
+
+/// Three saves of the coins: the first on a page that SQLite has freed (a build that leaves freed content
+/// in place does so), the second in the last good copy, the third in the file.
+struct ThreeVersions {
+    ThreeVersions() {
+        Database database(file, Database::Access::Create);
+        database.execute("PRAGMA secure_delete = OFF");
+        createTable(database);
+        writeRow(database, "coins", coins(1), 1);
+        const auto pads = [&](std::size_t size, std::int64_t save) {
+            database.transaction([&] {
+                for (int pad = 0; pad < 60; ++pad)
+                    writeRow(database, "pad" + std::to_string(pad), '"' + std::string(size, 'p') + '"', save);
+            });
+        };
+        pads(300, 1);
+        // The rows shrink, and the pages that held them, the first coins among them, are freed as they are.
+        pads(1, 2);
+        writeRow(database, "coins", coins(2), 3);
+        database.copyTo(copy);
+        writeRow(database, "coins", coins(3), 4);
+    }
+
+    std::vector<std::int64_t> savesOfTheCoinsInTheFile() const {
+        std::vector<std::int64_t> saves;
+        for (const platform::FoundRow& found :
+             platform::readSavedPages(platform::readFile(file).value(), {}).rows) {
+            if (found.row.key == "coins")
+                saves.push_back(found.row.sequence.value());
+        }
+        std::ranges::sort(saves);
+        return saves;
+    }
+
+    TempFolder folder;
+    fs::path file = folder.path() / "prefs.db";
+    fs::path copy = folder.path() / "prefs.db.good";
+};
+
+TEST(Storage, TheNewestVersionThatChecksOutComesBackAndOnlyALossIsTold) {
+    const struct {
+        const char* damage;
+        bool withCopy;
+        int restored;
+    } cases[]{
+        {"nothing", true, 3},
+        // The record still reads: only the checksum can tell.
+        {"the newest coins changed", true, 2},
+        {"the newest coins changed, and no copy", false, 1},
+    };
+    for (const auto& [damage, withCopy, restored] : cases) {
+        SCOPED_TRACE(damage);
+        const ThreeVersions saves;
+        ASSERT_EQ(saves.savesOfTheCoinsInTheFile(), (std::vector<std::int64_t>{1, 4}))
+            << "the first save is on a freed page";
+        if (restored != 3)
+            replaceAll(saves.file, coins(3), coins(4));
+        if (!withCopy)
+            fs::remove(saves.copy);
+        {
+            const Preferences preferences(saves.file, savedValueReads);
+            EXPECT_EQ(preferences.getString("coins"), coins(restored));
+            EXPECT_EQ(preferences.lostAny(), restored != 3);
+            EXPECT_EQ(preferences.movedAside().has_value(), restored != 3);
+            if (restored != 3) {
+                EXPECT_EQ(preferences.recovery()->older, std::vector<std::string>{"coins"});
+            }
+        }
+        // The copy follows only a store that checks out, so it never holds the changed coins.
+        EXPECT_EQ(Preferences(saves.copy, savedValueReads).getString("coins"), coins(restored));
+    }
+}
+
+/// A killed game's log with two saves of the coins after the file's own: 2, then 3.
+fs::path twoSavesInTheLog(const TempFolder& folder) {
+    const auto file = folder.path() / "prefs.db";
+    Database database(file, Database::Access::Create);
+    database.execute("PRAGMA journal_mode = WAL");
+    database.execute("PRAGMA wal_autocheckpoint = 0");
+    createTable(database);
+    writeRow(database, "coins", coins(1), 1);
+    database.execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    writeRow(database, "coins", coins(2), 2);
+    writeRow(database, "coins", coins(3), 3);
+    database.leaveLogOnClose();
+    return file;
+}
+
+TEST(Storage, ALaterSaveInTheLogComesBackPastADamagedFrameOrHeader) {
+    constexpr std::size_t kLogHeader = 32;
+    constexpr std::size_t kFrameHeader = 24;
+    for (const std::size_t damaged : {kLogHeader + kFrameHeader + kPage / 2, kLogHeader - 4}) {
+        SCOPED_TRACE(damaged);
+        const TempFolder folder;
+        const auto file = twoSavesInTheLog(folder);
+        const fs::path log = file.string() + "-wal";
+        std::string content = platform::readFile(log).value();
+        content[damaged] = static_cast<char>(~content[damaged]);
+        platform::replaceFile(log, content);
+        std::string seen;
+        Database(file, Database::Access::Read)
+            .query("SELECT value FROM prefs", {},
+                   [&](const platform::SqlRow& row) { seen = row.text("value"); });
+        ASSERT_EQ(seen, coins(1)) << "SQLite stops reading the log at the damage";
+
+        const Preferences preferences(file, savedValueReads);
+        EXPECT_EQ(preferences.getString("coins"), coins(3));
+        // The newest save came back: nothing to tell the player.
+        EXPECT_FALSE(preferences.lostAny());
+        EXPECT_EQ(preferences.recovery()->from(platform::Source::Log), std::vector<std::string>{"coins"});
+    }
+}
+
+/// A real store's leaf page, its cell pointers all set to its one large cell.
+std::string repeatedCells(const TempFolder& folder) {
+    const auto file = folder.path() / "crafted.db";
+    {
+        Database database(file, Database::Access::Create);
+        createTable(database);
+        writeRow(database, "big", '"' + std::string(30000, 'b') + '"', 1);
+    }
+    std::string content = platform::readFile(file).value();
+    constexpr std::size_t kLeaf = 1;
+    constexpr std::size_t kPointers = 1000;
+    const std::size_t page = kLeaf * kPage;
+    const std::string cell = content.substr(page + 8, 2);
+    content[page + 3] = static_cast<char>(kPointers >> 8U);
+    content[page + 4] = static_cast<char>(kPointers & 0xFFU);
+    for (std::size_t pointer = 0; pointer < kPointers; ++pointer)
+        content.replace(page + 8 + 2 * pointer, 2, cell);
+    return content;
+}
+
+TEST(Storage, ACraftedPageOfRepeatedCellsIsReadOnceAndWithinItsBudget) {
+    const TempFolder folder;
+    const std::string crafted = repeatedCells(folder);
+    const platform::FoundRows once = platform::readSavedPages(crafted, {});
+    ASSERT_EQ(once.rows.size(), 1);
+    EXPECT_EQ(once.rows[0].state, platform::RowState::Sound);
+    EXPECT_FALSE(once.cutShort);
+
+    const platform::FoundRows cut = platform::readSavedPages(crafted, {}, {.bytes = 10000});
+    EXPECT_TRUE(cut.rows.empty());
+    EXPECT_TRUE(cut.cutShort);
+
+    platform::replaceFile(folder.path() / "prefs.db", crafted);
+    const Preferences preferences(folder.path() / "prefs.db", savedValueReads);
+    EXPECT_TRUE(preferences.movedAside());
+    EXPECT_EQ(preferences.getString("big").size(), 30002);
+}
+
+TEST(Storage, AFullDiskKeepsTheSavesInMemoryAndTheReserveLetsTheNextSaveThrough) {
+    using namespace std::chrono_literals;
+    const TempFolder folder;
+    const auto file = folder.path() / "prefs.db";
+    const std::string levels = '"' + std::string(80000, 'l') + '"';
+    {
+        const FullDisk disk(folder.path());
+        Preferences preferences(file, savedValueReads);
+        ASSERT_TRUE(platform::isFile(preferences.reserveFile()));
+
+        disk.leaveRoom(0);
+        preferences.setString("levels", levels);
+        EXPECT_NO_THROW(preferences.flush());
+        EXPECT_FALSE(platform::isFile(preferences.reserveFile()));
+        EXPECT_TRUE(preferences.outOfSpaceUntold());
+        EXPECT_FALSE(preferences.outOfSpaceUntold()) << "the player is told once";
+
+        disk.leaveRoom(0);
+        preferences.setString("coins", coins(5));
+        EXPECT_THROW(preferences.flush(), platform::DatabaseError);
+        preferences.tick(Preferences::kLongestRetry);
+        EXPECT_EQ(preferences.flushBeforeQuit(0ms).keys, std::vector<std::string>{"coins"});
+        EXPECT_EQ(preferences.getString("coins"), coins(5));
+
+        disk.leaveRoom(1 << 20);
+        preferences.tick(Preferences::kLongestRetry);
+        preferences.tick(Preferences::kCopyInterval);
+        EXPECT_TRUE(platform::isFile(preferences.reserveFile())) << "taken back once there is room";
+    }
+    const Preferences reopened(file, savedValueReads);
+    EXPECT_EQ(reopened.getString("coins"), coins(5));
+    EXPECT_EQ(reopened.getString("levels"), levels);
+    EXPECT_TRUE(reopened.unsavedInLastRun().empty()) << "written after all";
+}
+
+TEST(Storage, AStoreThatCannotBeOpenedPlaysFromMemoryAndKeepsTheNoteOfWhatTheLastRunLost) {
+    const TempFolder folder;
+    const auto file = folder.path() / "prefs.db";
+    platform::replaceFile(file.string() + ".unsaved", "UserData\n");
+    fs::create_directory(file);
+    {
+        Preferences preferences(file, savedValueReads);
+        ASSERT_TRUE(preferences.openFailure());
+        EXPECT_EQ(preferences.unsavedInLastRun(), std::vector<std::string>{"UserData"});
+        preferences.setString("coins", coins(1));
+        EXPECT_THROW(preferences.flush(), platform::DatabaseError);
+        EXPECT_EQ(preferences.getString("coins"), coins(1));
+    }
+    EXPECT_TRUE(platform::isFile(file.string() + ".unsaved"));
+}
+
+TEST(Storage, ATripToTheBackgroundWaitsOutALockOnAThreadOfItsOwn) {
+    using namespace std::chrono_literals;
+    const TempFolder folder;
+    const auto file = folder.path() / "prefs.db";
+    Preferences preferences(file, savedValueReads);
+    Database other(file, Database::Access::Create);
+    other.execute("BEGIN IMMEDIATE");
+    preferences.setString("coins", coins(7));
+
+    std::atomic<bool> released = false;
+    const std::jthread release([&] {
+        std::this_thread::sleep_for(300ms);
+        released = true;
+        other.execute("ROLLBACK");
+    });
+    preferences.flushInBackground();
+    EXPECT_FALSE(released) << "the frame went on while the lock was held";
+    std::optional<platform::Unsaved> result;
+    for (int wait = 0; wait < 500 && !result; ++wait) {
+        std::this_thread::sleep_for(10ms);
+        result = preferences.backgroundResult();
+    }
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->keys.empty()) << result->reason;
+    EXPECT_EQ(Preferences(file, savedValueReads).getString("coins"), coins(7));
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "screens/results/UILevelWin.h"
 #include "screens/skins/UISkin.h"
 #include "support/Play.h"
+#include "support/SavedRows.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -208,12 +209,11 @@ TEST(DamagedEntries, PlainEntriesAndTheReminderScheduleMayHoldAnything) {
 
     for (const std::int64_t number : {std::int64_t{INT_MAX}, std::int64_t{INT_MIN}, INT64_MAX}) {
         for (const platform::SqlValue& value : {platform::SqlValue(number), {std::to_string(number)}}) {
-            platform::Database file(game.dataFolder() / "prefs.db", platform::Database::Access::Create);
             for (const std::string_view key :
                  {ZQ::ZQGameAnalytics::PrefsKey_LastGameComplete,
                   ZQ::ZQGameAnalytics::PrefsKey_FirstGameLogin, ZQ::AnalyticsManager::PrefsKey_IsTablet,
                   ZQ::AgeGateController::Prefs_AgeGate_Age, DataTheme::ZQPrefs_FixSkinUnlock})
-                file.execute("INSERT OR REPLACE INTO prefs VALUES (?, ?)", {std::string(key), value});
+                writeEntry(game.dataFolder() / "prefs.db", std::string(key), value);
             platform::replaceFile(scheduleFile, withNumbers(schedule, number));
             game.restart();
             EXPECT_NO_THROW(tour(game)) << number;

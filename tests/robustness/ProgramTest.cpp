@@ -1,6 +1,7 @@
 // The real program as a process: its command line, and what it says when the machine lets it down.
 
 #include "platform/storage/Preferences.h"
+#include "support/SavedRows.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -177,8 +178,15 @@ TEST_F(Program, ASecondCopyOnTheSameFolderSaysSoAndExits) {
 TEST_F(Program, SaysInOneLineThatItHasNoWindowOrDataFolder) {
     expectRefusal(Process(onData(), "SDL_VIDEODRIVER=wayland"), "cannot open a window");
     expectRefusal(Process("--data-dir /dev/null/saves"), "cannot use the data folder");
+}
+
+TEST_F(Program, ASaveFileThatCannotBeOpenedLeavesAGameThatPlaysAndSaysSo) {
     fs::create_directories(data / "prefs.db");
-    expectRefusal(Process(onData()), "cannot use the data folder");
+    Process game(onData());
+    EXPECT_TRUE(
+        game.reaches([&] { return game.errors().find("cannot open the saved state") != std::string::npos; }));
+    EXPECT_EQ(game.quit(), 0);
+    EXPECT_THAT(game.errors(), HasSubstr("cannot save"));
 }
 
 TEST_F(Program, SaysInOneLineThatTheLevelDatabaseIsUnusable) {
@@ -217,20 +225,19 @@ TEST_F(Program, MovesASaveFileThatIsNoDatabaseAsideAndSaysSo) {
     EXPECT_EQ(platform::readFile(data / "prefs.db.damaged"), "junk, and more junk");
 }
 
-TEST_F(Program, AFullDiskAtTheStartCostsNoSave) {
+TEST_F(Program, AFullDiskAtTheStartCostsNoSaveAndTheGamePlaysOn) {
     makeSaveFile();
     const std::string coins = R"({"coins":77,"timeToGetFreeGift":5,"lastDateTime":-1})";
-    Database(data / "prefs.db", Database::Access::Create)
-        .execute("INSERT INTO prefs VALUES ('UserData', ?)", {coins});
+    writeEntry(data / "prefs.db", "UserData", coins);
 
-    // No room even for the files that a save goes through.
-    expectRefusal(Process(onData(), "prlimit --fsize=1000"), "cannot use the data folder");
-
-    // Room for those, but not for the level progress.
-    Process game(onData("--verbose"), "prlimit --fsize=40000");
-    EXPECT_TRUE(game.reaches([&] { return game.errors().find("error: cannot save") != std::string::npos; }));
-    EXPECT_EQ(game.quit(), 0);
-    EXPECT_EQ(saved("UserData"), coins);
+    // No room even for the files that a save goes through: the game plays with what it can read.
+    for (const char* room : {"prlimit --fsize=1000", "prlimit --fsize=40000"}) {
+        Process game(onData("--verbose"), room);
+        EXPECT_TRUE(game.reaches([&] { return game.errors().find("cannot save") != std::string::npos; }))
+            << room;
+        EXPECT_EQ(game.quit(), 0) << room;
+        EXPECT_EQ(saved("UserData"), coins) << room;
+    }
 }
 
 TEST_F(Program, AQuitWaitsOutAnotherProgramsLockAndSaysWhatItCouldNotSave) {

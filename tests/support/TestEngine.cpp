@@ -1,5 +1,6 @@
 #include "support/TestEngine.h"
 
+#include "core/records/SavedState.h"
 #include "engine/draw/Renderer.h"
 #include "engine/services/Log.h"
 #include "engine/ui/CanvasScaler.h"
@@ -54,7 +55,7 @@ TestMachine::TestMachine(Scenario scenario) : mScenario(std::move(scenario)) {
     std::filesystem::create_directories(dataFolder());
     for (const auto& [path, content] : mScenario.assets)
         platform::appendToFile(assetFolder() / path, content);
-    platform::Preferences before(dataFolder() / "prefs.db");
+    platform::Preferences before(dataFolder() / "prefs.db", savedValueReads);
     for (const auto& [key, text] : mScenario.saved)
         before.setString(key, text);
     before.flush();
@@ -66,7 +67,7 @@ TestMachine::~TestMachine() {
 }
 
 platform::Host TestMachine::boot() {
-    mPreferences.emplace(dataFolder() / "prefs.db");
+    mPreferences.emplace(dataFolder() / "prefs.db", savedValueReads);
     platform::AssetPlaces assets = mScenario.places;
     assets.push_back(std::make_shared<platform::AssetFolder>(assetFolder()));
     std::ranges::copy(platform::shippedAssets(), std::back_inserter(assets));

@@ -153,6 +153,8 @@ TEST(Workers, ReportAJobThatThrowsOrDies) {
     EXPECT_THAT(runWith([] { throw std::runtime_error("no luck"); }),
                 ThrowsMessage<std::runtime_error>(HasSubstr("no luck")));
     EXPECT_THAT(runWith([] { std::_Exit(1); }), ThrowsMessage<std::runtime_error>(HasSubstr("job 2")));
+    // The worker answers instead of returning into the caller's code with a copy of the whole process.
+    EXPECT_THAT(runWith([] { throw 2; }), ThrowsMessage<std::runtime_error>(HasSubstr("not an exception")));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The game's entry point.
 
 #include "app/GameScene.h"
+#include "core/records/SavedState.h"
 #include "engine/Engine.h"
 #include "engine/FrameRunner.h"
 #include "engine/services/Resources.h"
@@ -76,7 +77,7 @@ void play(const Options& options) {
     platform::WindowOptions windowOptions{.title = "Tavorin"};
     if (!options.size.empty())
         windowOptions.size = {options.size[0], options.size[1]};
-    platform::Desktop desktop(dataFolder, windowOptions);
+    platform::Desktop desktop(dataFolder, windowOptions, savedValueReads);
 
     platform::Host& host = desktop.host;
     host.device.unsafeEdges = unsafeEdges(options);

@@ -1,11 +1,21 @@
 #include "core/records/SavedState.h"
 
+#include "core/records/RecordJson.h"
 #include "engine/Engine.h"
 #include "engine/services/Log.h"
 #include "platform/Host.h"
 #include "platform/storage/Preferences.h"
 
+#include <algorithm>
+#include <array>
+
 namespace tavorin {
+namespace {
+
+/// A damaged record's text is kept under its key with this added.
+constexpr std::string_view kDamagedSuffix = ".damaged";
+
+} // namespace
 
 platform::Preferences& preferences() {
     return host().preferences;
@@ -19,21 +29,95 @@ void flushPreferences() {
     }
 }
 
+bool savedValueReads(std::string_view key, const platform::SqlValue& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    return !text || text->empty() || key.ends_with(kDamagedSuffix) || Json::accept(*text);
+}
+
+namespace {
+
+/// What a player calls the record of a key.
+std::string_view wordsFor(std::string_view key) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kWords{{
+        {"UserData", "coins"},
+        {"DataGameLevelsName", "level progress"},
+        {"DataGameModesName", "level progress"},
+        {"LevelModeData", "level in play"},
+        {"EndlessModeData", "endless game"},
+        {"DataInfiniteName", "endless records"},
+        {"DataThemeName", "skins"},
+        {"DataQuest", "quests"},
+        {"PropLevelBallData", "props"},
+        {"SevenDaysLogin", "daily rewards"},
+        {"DataSetting", "settings"},
+        {"DataStatistics", "play statistics"},
+    }};
+    const auto known = std::ranges::find(kWords, key, &std::pair<std::string_view, std::string_view>::first);
+    return known == kWords.end() ? "other saved data" : known->second;
+}
+
+/// "coins, skins and level progress", each thing once.
+std::string spoken(const std::vector<std::string>& keys) {
+    std::vector<std::string_view> things;
+    for (const std::string& key : keys) {
+        if (const std::string_view words = wordsFor(key); std::ranges::find(things, words) == things.end())
+            things.push_back(words);
+    }
+    std::string list;
+    for (std::size_t index = 0; index < things.size(); ++index)
+        list += std::string(index == 0 ? "" : index + 1 == things.size() ? " and " : ", ") += things[index];
+    return list;
+}
+
+constexpr const char* kOutOfSpace =
+    "There is no room left on this device, so your progress cannot be saved until some space is freed.";
+
+} // namespace
+
 std::optional<std::string> lostSavesNotice() {
-    for (const std::string& line : preferences().lossReport())
+    platform::Preferences& store = preferences();
+    for (const std::string& line : store.lossReport())
         Log::warning(line);
-    if (!preferences().lostAny())
+    std::vector<std::string> sentences;
+    if (const auto& recovery = store.recovery(); recovery && recovery->incomplete()) {
+        sentences.emplace_back("Your saved progress was damaged.");
+        if (!recovery->older.empty())
+            sentences.push_back("Your " + spoken(recovery->older) + " came back as saved a little earlier.");
+        if (!recovery->lost.empty())
+            sentences.push_back("Your " + spoken(recovery->lost) +
+                                " could not be found again and start anew.");
+        if (!recovery->fileReadWhole)
+            sentences.emplace_back(
+                recovery->older.empty() && recovery->lost.empty()
+                    ? "Everything that could be found again has been restored, but some of "
+                      "your latest progress may be lost."
+                    : "Some other recent progress may be lost too.");
+    }
+    if (!store.unsavedInLastRun().empty())
+        sentences.emplace_back(
+            "Your latest progress could not be saved when the game last closed, so some of it "
+            "may be lost.");
+    if (store.outOfSpaceUntold())
+        sentences.emplace_back(kOutOfSpace);
+    else if (store.openFailure())
+        sentences.emplace_back("Your progress cannot be saved at the moment; the game will keep trying.");
+    if (sentences.empty())
         return std::nullopt;
-    return preferences().recovery() && preferences().recovery()->incomplete()
-               ? "Your saved progress was damaged. Everything that could be found again has been "
-                 "restored, but some of your latest progress may be lost."
-               : "Your latest progress could not be saved when the game last closed, so some of it may be "
-                 "lost.";
+    std::string notice;
+    for (const std::string& sentence : sentences)
+        notice += (notice.empty() ? "" : " ") + sentence;
+    return notice;
+}
+
+std::optional<std::string> outOfSpaceNotice() {
+    if (!preferences().outOfSpaceUntold())
+        return std::nullopt;
+    return kOutOfSpace;
 }
 
 void setAsideDamaged(std::string_view key, const std::string& logLine) {
     Log::error(logLine);
-    preferences().setString(std::string(key) + ".damaged", preferences().getString(key));
+    preferences().setString(std::string(key) + std::string(kDamagedSuffix), preferences().getString(key));
     flushPreferences();
 }
 

@@ -1,6 +1,8 @@
 // The rules that both front ends of the preference store share.
 #pragma once
 
+#include "platform/storage/Database.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,9 +18,17 @@ platform::Preferences& preferences();
 /// A failure is logged and play goes on; the store tries again on the following frames.
 void flushPreferences();
 
-/// When the saved state could not all be restored at this start, or could not all be written at the end of
-/// the last run: logs what came from where, and gives the sentence that tells the player. Once a run.
+/// Whether a saved value reads as its key's record: every text that the game saves is JSON, but for a
+/// damaged record's text that is kept aside. The store trusts no other.
+bool savedValueReads(std::string_view key, const platform::SqlValue& value);
+
+/// When the saved state could not all be restored at this start, could not all be written at the end of the
+/// last run, or cannot be written now: logs what came from where, and gives the sentences that tell the
+/// player, naming what is missing or older in the player's words. Once a run.
 std::optional<std::string> lostSavesNotice();
+
+/// The first time in a run that a save has failed for want of disk space: the sentence that tells the player.
+std::optional<std::string> outOfSpaceNotice();
 
 /// Logs why an entry cannot be used and keeps its text under the key plus ".damaged".
 void setAsideDamaged(std::string_view key, const std::string& logLine);

@@ -116,6 +116,11 @@ void UIControl::OnHomeShown() {
         ZQ::ZQCommonMsgDialog::Show(kLostSavesTitle, *notice, nullptr, *canvas);
 }
 
+void UIControl::onUpdate() {
+    if (const auto notice = outOfSpaceNotice())
+        ZQ::ZQCommonMsgDialog::Show(kLostSavesTitle, *notice, nullptr, *canvas);
+}
+
 void UIControl::ControlGameMusic(bool isOn) {
     Speaker::Instance().SetGameMusic(isOn);
 }

@@ -216,6 +216,8 @@ public:
 private:
     void onWake() override;
     void onStart() override;
+    /// Tells the player at once when saves start to fail for want of disk space.
+    void onUpdate() override;
     Routine RunStartUp();
     void OnLoadingComplete();
     void OnHomeShown();

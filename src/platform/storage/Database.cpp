@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <system_error>
 
 namespace tavorin::platform {
@@ -31,6 +32,13 @@ SqlValue SqlRow::value(std::string_view column) const {
     if (index >= 0 && sqlite3_column_type(&mStatement, index) == SQLITE_INTEGER)
         return integer(column);
     return text(column);
+}
+
+std::optional<std::int64_t> SqlRow::optionalInteger(std::string_view column) const {
+    const int index = indexOf(column);
+    if (index < 0 || sqlite3_column_type(&mStatement, index) != SQLITE_INTEGER)
+        return std::nullopt;
+    return sqlite3_column_int64(&mStatement, index);
 }
 
 void Database::Close::operator()(sqlite3* connection) const {
@@ -66,8 +74,11 @@ Database::Database(const std::filesystem::path& file, Access access) : mName(fil
 void Database::check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
         return;
+    const int primary = result & 0xFF;
+    const int cause = sqlite3_system_errno(mConnection.get());
     throw DatabaseError(mName + ": " + sqlite3_errmsg(mConnection.get()),
-                        result == SQLITE_NOTADB || result == SQLITE_CORRUPT);
+                        primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT,
+                        primary == SQLITE_FULL || cause == ENOSPC || cause == EDQUOT || cause == EFBIG);
 }
 
 int Database::execute(std::string_view sql, const std::vector<SqlValue>& arguments) {

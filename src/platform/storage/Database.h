@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,13 +22,17 @@ using SqlValue = std::variant<std::int64_t, std::string>;
 
 class DatabaseError : public std::runtime_error {
 public:
-    DatabaseError(const std::string& message, bool damaged) : runtime_error(message), mDamaged(damaged) {}
+    DatabaseError(const std::string& message, bool damaged, bool full = false)
+        : runtime_error(message), mDamaged(damaged), mFull(full) {}
 
     /// The file's content is at fault, as opposed to the disk or the statement.
     bool damaged() const { return mDamaged; }
+    /// The disk has no room for what was to be written.
+    bool full() const { return mFull; }
 
 private:
     bool mDamaged;
+    bool mFull;
 };
 
 /// One row of a result; valid during the call that receives it.
@@ -39,6 +44,8 @@ public:
     std::int64_t integer(std::string_view column) const;
     std::string text(std::string_view column) const;
     SqlValue value(std::string_view column) const;
+    /// Nothing when the column is missing, null or not an integer.
+    std::optional<std::int64_t> optionalInteger(std::string_view column) const;
 
 private:
     int indexOf(std::string_view column) const;

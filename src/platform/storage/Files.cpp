@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <system_error>
@@ -53,14 +54,15 @@ void writeFile(const fs::path& file, std::string_view content, WriteMode mode) {
 
 } // namespace
 
-std::optional<std::string> readFile(const fs::path& file) {
+std::optional<std::string> readFile(const fs::path& file, std::size_t most) {
     const OpenFile in(file, O_RDONLY);
     if (in.descriptor < 0)
         return std::nullopt;
     std::string content;
     std::array<char, 16384> block;
     for (;;) {
-        const ssize_t count = read(in.descriptor, block.data(), block.size());
+        const ssize_t count =
+            read(in.descriptor, block.data(), std::min(block.size(), most - content.size()));
         if (count == 0)
             return content;
         if (count > 0)
@@ -110,6 +112,21 @@ std::optional<std::uintmax_t> fileSize(const fs::path& file) {
 
 void createFolders(const fs::path& folder) {
     fs::create_directories(folder);
+}
+
+void reserveSpace(const fs::path& file, std::uintmax_t bytes) {
+    int failure = 0;
+    {
+        const OpenFile out(file, O_WRONLY | O_CREAT | O_EXCL);
+        if (out.descriptor < 0)
+            fail("cannot write", file);
+        failure = posix_fallocate(out.descriptor, 0, static_cast<off_t>(bytes));
+    }
+    if (failure != 0) {
+        std::error_code ignored;
+        fs::remove(file, ignored);
+        throw std::system_error(failure, std::generic_category(), "cannot write " + file.string());
+    }
 }
 
 void removeFile(const fs::path& file) {

@@ -4,13 +4,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace tavorin::platform {
 
-std::optional<std::string> readFile(const std::filesystem::path& file);
+/// At most the given number of bytes, from the start.
+std::optional<std::string> readFile(const std::filesystem::path& file,
+                                    std::size_t most = std::numeric_limits<std::size_t>::max());
 
 /// Writes beside the file, syncs and renames, so that it is either the old or the whole new one.
 /// Creates missing folders. Throws std::system_error.
@@ -28,6 +31,9 @@ bool isFile(const std::filesystem::path& file);
 std::optional<std::uintmax_t> fileSize(const std::filesystem::path& file);
 /// Throws std::system_error.
 void createFolders(const std::filesystem::path& folder);
+/// Sets aside disk space in a new file of the given size, without writing it. Throws std::system_error, and
+/// then leaves no file.
+void reserveSpace(const std::filesystem::path& file, std::uintmax_t bytes);
 /// Nothing happens to a missing file. Throws std::system_error.
 void removeFile(const std::filesystem::path& file);
 /// Fails when the target exists. Throws std::system_error.

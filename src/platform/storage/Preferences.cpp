@@ -3,6 +3,7 @@
 #include "platform/storage/Files.h"
 
 #include <algorithm>
+#include <new>
 #include <sstream>
 #include <utility>
 
@@ -16,6 +17,9 @@ constexpr std::chrono::milliseconds kOpeningPatience{5000};
 /// The copy's own thread may wait for a checkpoint without a frame noticing.
 constexpr std::chrono::milliseconds kCopyPatience{1000};
 
+const std::string kInsert =
+    "INSERT OR REPLACE INTO prefs (" + std::string(kSavedRowColumns) + ") VALUES (?, ?, ?, ?)";
+
 std::vector<std::string> readLines(const fs::path& file) {
     std::vector<std::string> lines;
     std::istringstream text(readFile(file).value_or(""));
@@ -26,70 +30,204 @@ std::vector<std::string> readLines(const fs::path& file) {
     return lines;
 }
 
+bool acceptEverything(std::string_view /*key*/, const SqlValue& /*value*/) {
+    return true;
+}
+
+void writeRows(Database& database, const std::vector<SavedRow>& rows) {
+    database.transaction([&] {
+        for (const SavedRow& row : rows)
+            database.execute(kInsert, row.columns());
+    });
+}
+
+/// The keys, a line each, for the next start; nothing when it cannot be written.
+bool writeNote(const fs::path& note, const std::vector<std::string>& keys) {
+    std::string lines;
+    for (const std::string& key : keys)
+        lines += key + '\n';
+    try {
+        replaceFile(note, lines);
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
+/// Writes on a thread of its own, through a connection of its own; what it cannot write is noted at once,
+/// since a game in the background may be ended before a frame hears of it.
+std::optional<std::string> writeAside(const fs::path& file, const fs::path& note,
+                                      const std::vector<SavedRow>& rows, std::chrono::milliseconds patience) {
+    try {
+        Database database(file, Database::Access::Create);
+        database.setBusyTimeout(patience);
+        writeRows(database, rows);
+        return std::nullopt;
+    } catch (const DatabaseError& error) {
+        std::vector<std::string> keys;
+        for (const SavedRow& row : rows)
+            keys.push_back(row.key);
+        writeNote(note, keys);
+        return error.what();
+    }
+}
+
 } // namespace
 
-Preferences::Preferences(const fs::path& file) : mFile(file) {
-    if (!inMemory()) {
-        mUnsavedInLastRun = readLines(unsavedFile());
-        std::error_code ignored;
-        fs::remove(unsavedFile(), ignored);
+Preferences::Preferences(const fs::path& file, RecordCheck check)
+    : mFile(file), mCheck(check ? std::move(check) : acceptEverything) {
+    if (inMemory()) {
+        connect();
+        write();
+        return;
     }
+    mUnsavedInLastRun = readLines(unsavedFile());
     try {
-        open();
-    } catch (const DatabaseError& error) {
-        if (!error.damaged() || inMemory())
-            throw;
-        // The damaged file and its log are moved aside as they are.
-        if (mDatabase)
-            mDatabase->leaveLogOnClose();
-        mDatabase.reset();
-        mEntries.clear();
-        mMovedAside = moveAside(file, ".damaged", {"-wal", "-shm"});
-        open();
-        restore(recover(*mMovedAside, copyFile()));
+        try {
+            start();
+        } catch (const DatabaseError& error) {
+            // The reserve is there for this: with it given up, the file may open after all.
+            if (!error.full() || !giveUpReserve())
+                throw;
+            start();
+        }
+    } catch (const std::exception& error) {
+        workWithoutFile(error);
+        return;
     }
-    // A file cut to nothing, or lost, opens as a new one.
-    if (mEntries.empty() && !inMemory()) {
-        if (Recovery copied = recover({}, copyFile()); !copied.rows.empty())
-            restore(std::move(copied));
-    }
+    // The note has done its work once the store is open; it stays while the file cannot be used.
+    std::error_code ignored;
+    fs::remove(unsavedFile(), ignored);
     renewCopy();
 }
 
-void Preferences::open() {
+void Preferences::workWithoutFile(const std::exception& error) {
+    mDatabase.reset();
+    mOpenFailure = error.what();
+    const auto* databaseError = dynamic_cast<const DatabaseError*>(&error);
+    mOutOfSpace = databaseError && databaseError->full();
+    if (!mRecovery) {
+        try {
+            mRecovery = recover(mFile, copyFile(), mCheck);
+        } catch (const std::exception&) {
+            mRecovery.emplace();
+        }
+    }
+    mEntries.clear();
+    for (const auto& [key, restored] : mRecovery->rows)
+        mEntries.insert_or_assign(key, restored.row.value);
+    mLastSequence = std::max(mLastSequence, mRecovery->lastSequence);
+    // A file that was read whole and sound has lost nothing; the failure to open it is told on its own.
+    if (mRecovery->fileSound)
+        mRecovery.reset();
+}
+
+void Preferences::connect() {
     mDatabase.emplace(mFile, Database::Access::Create);
     mDatabase->setBusyTimeout(kOpeningPatience);
+}
+
+void Preferences::start() {
+    std::optional<Recovery> found;
+    try {
+        connect();
+        mDatabase->checkStructure();
+        // Before anything is written: a write to a log that SQLite reads only in part would overwrite the
+        // rest.
+        found = recover(mFile, copyFile(), mCheck);
+    } catch (const DatabaseError& error) {
+        if (!error.damaged())
+            throw;
+    } catch (const std::bad_alloc&) {
+        // A file made to cost more than there is to give is damaged like any other.
+    }
+    if (found && found->fileSound) {
+        write();
+        for (auto& [key, restored] : found->rows)
+            mEntries.insert_or_assign(key, std::move(restored.row.value));
+        mLastSequence = found->lastSequence;
+        return;
+    }
+    if (!found)
+        found = recover(mFile, copyFile(), mCheck);
+    rebuild(std::move(*found));
+}
+
+void Preferences::write() {
     // A commit is then one append without a wait for the disk: cheap enough to happen inside a frame.
     mDatabase->execute("PRAGMA journal_mode = WAL");
     mDatabase->execute("PRAGMA synchronous = NORMAL");
-    mDatabase->execute("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value)");
-    mDatabase->checkStructure();
-    mDatabase->query("SELECT * FROM prefs", {},
-                     [this](const SqlRow& row) { mEntries[row.text("key")] = row.value("value"); });
+    mDatabase->execute(
+        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value, seq INTEGER, sum INTEGER)");
+    // A store from before rows were checked gains the columns; its rows gain their values when next saved.
+    bool checked = false;
+    mDatabase->query("SELECT name FROM pragma_table_info('prefs') WHERE name = 'sum'", {},
+                     [&checked](const SqlRow&) { checked = true; });
+    if (!checked) {
+        mDatabase->transaction([this] {
+            mDatabase->execute("ALTER TABLE prefs ADD COLUMN seq INTEGER");
+            mDatabase->execute("ALTER TABLE prefs ADD COLUMN sum INTEGER");
+        });
+    }
     // A frame must not wait like that; a save that finds the file locked is tried again on a later frame.
     mDatabase->setBusyTimeout({});
+    keepReserve();
 }
 
-void Preferences::restore(Recovery recovery) {
-    for (const auto& [key, row] : recovery.rows)
-        mEntries.insert_or_assign(key, row.value);
-    try {
-        // Each row keeps its rowid, so that the rows of this file stay comparable with a later copy's.
-        mDatabase->transaction([&] {
-            for (const auto& [key, row] : recovery.rows)
-                mDatabase->execute("INSERT OR REPLACE INTO prefs (rowid, key, value) VALUES (?, ?, ?)",
-                                   {row.rowid, key, row.value});
-        });
-    } catch (const DatabaseError&) {
-        for (const auto& [key, row] : recovery.rows)
-            mPending.insert(key);
-    }
+void Preferences::rebuild(Recovery recovery) {
+    // The damaged file and its log are moved aside as they are.
+    if (mDatabase)
+        mDatabase->leaveLogOnClose();
+    mDatabase.reset();
     mRecovery = std::move(recovery);
+    mLastSequence = std::max(mLastSequence, mRecovery->lastSequence);
+    if (fileSize(mFile).value_or(0) > 0 || isFile(mFile.string() + "-wal"))
+        mMovedAside = moveAside(mFile, ".damaged", {"-wal", "-shm"});
+    connect();
+    write();
+    for (const auto& [key, restored] : mRecovery->rows)
+        set(key, restored.row.value);
+    try {
+        flush();
+    } catch (const DatabaseError&) {
+        // Pending still, and tried again on the following frames.
+    }
+}
+
+void Preferences::reopen() {
+    std::map<std::string, SqlValue, std::less<>> entries = std::move(mEntries);
+    std::set<std::string, std::less<>> pending = std::move(mPending);
+    std::optional<Recovery> before = std::move(mRecovery);
+    const auto restore = [&] {
+        mDatabase.reset();
+        mEntries = std::move(entries);
+        mPending = std::move(pending);
+        mRecovery = std::move(before);
+    };
+    mEntries.clear();
+    mPending.clear();
+    try {
+        start();
+    } catch (const DatabaseError&) {
+        restore();
+        throw;
+    } catch (const std::exception& error) {
+        restore();
+        throw DatabaseError(error.what(), false);
+    }
+    mOpenFailure.reset();
+    if (before)
+        mRecovery = std::move(before);
+    // What the game holds is newer than anything in the file.
+    for (auto& [key, value] : entries)
+        set(key, std::move(value));
 }
 
 Preferences::~Preferences() {
     if (mCopying.valid())
         mCopying.wait();
+    if (mLeaving)
+        mLeaving->result.wait();
 }
 
 bool Preferences::has(std::string_view key) const {
@@ -126,15 +264,35 @@ void Preferences::set(std::string_view key, SqlValue value) {
 void Preferences::flush() {
     if (mPending.empty())
         return;
+    if (mLeaving) {
+        // The rows that the trip to the background is writing must not land after newer ones.
+        if (!backgroundResult()) {
+            mUntilRetry = mRetryWait;
+            return;
+        }
+    }
     try {
-        mDatabase->transaction([this] {
-            for (const std::string& key : mPending)
-                mDatabase->execute("INSERT OR REPLACE INTO prefs (key, value) VALUES (?, ?)",
-                                   {key, mEntries[key]});
-        });
-    } catch (const DatabaseError&) {
-        mUntilRetry = mRetryWait;
-        mRetryWait = std::min(mRetryWait * 2, kLongestRetry);
+        if (!mDatabase)
+            reopen();
+        // Every try takes a sequence of its own, so that no two saves share one, even when one failed.
+        const std::int64_t sequence = ++mLastSequence;
+        std::vector<SavedRow> rows;
+        for (const std::string& key : mPending)
+            rows.push_back(SavedRow::written(key, mEntries.at(key), sequence));
+        try {
+            writeRows(*mDatabase, rows);
+        } catch (const DatabaseError& error) {
+            // The reserve is there for this: with it given up, the save finds room, and the player can free
+            // some before the next one needs it.
+            if (!error.full() || !giveUpReserve())
+                throw;
+            mOutOfSpace = true;
+            for (SavedRow& row : rows)
+                row = SavedRow::written(row.key, row.value, ++mLastSequence);
+            writeRows(*mDatabase, rows);
+        }
+    } catch (const DatabaseError& error) {
+        failed(error);
         throw;
     }
     mPending.clear();
@@ -145,6 +303,13 @@ void Preferences::flush() {
         std::error_code ignored;
         fs::remove(unsavedFile(), ignored);
     }
+}
+
+void Preferences::failed(const DatabaseError& error) {
+    mUntilRetry = mRetryWait;
+    mRetryWait = std::min(mRetryWait * 2, kLongestRetry);
+    if (error.full())
+        mOutOfSpace = true;
 }
 
 void Preferences::tick(double elapsed) {
@@ -158,19 +323,25 @@ void Preferences::tick(double elapsed) {
         }
     }
     finishCopy();
-    if (mChangedSinceCopy && mSinceCopy >= kCopyInterval)
+    if (mChangedSinceCopy && mSinceCopy >= kCopyInterval) {
+        keepReserve();
         startCopy();
+    }
 }
 
 std::optional<std::string> Preferences::flushWithin(std::chrono::milliseconds patience) {
     std::optional<std::string> failure;
     try {
-        mDatabase->setBusyTimeout(patience);
+        if (mDatabase)
+            mDatabase->setBusyTimeout(patience);
         flush();
     } catch (const DatabaseError& error) {
         failure = error.what();
     }
-    mDatabase->setBusyTimeout({});
+    if (mDatabase)
+        mDatabase->setBusyTimeout({});
+    if (!failure && !mPending.empty())
+        failure = mOpenFailure.value_or("the file is busy");
     return failure;
 }
 
@@ -178,43 +349,113 @@ std::string Unsaved::message() const {
     return "cannot save " + keyList(keys) + ": " + reason;
 }
 
+void Preferences::noteUnsaved(const std::vector<std::string>& keys) {
+    // The caller says it on stderr all the same.
+    if (!keys.empty() && !inMemory() && writeNote(unsavedFile(), keys))
+        mUnsavedNoted = true;
+}
+
 Unsaved Preferences::flushBeforeQuit(std::chrono::milliseconds patience) {
+    if (mLeaving)
+        mLeaving->result.wait();
+    backgroundResult();
     Unsaved unsaved{.reason = flushWithin(patience).value_or("")};
     unsaved.keys.assign(mPending.begin(), mPending.end());
-    if (!unsaved.keys.empty() && !inMemory()) {
-        std::string lines;
-        for (const std::string& key : unsaved.keys)
-            lines += key + '\n';
-        try {
-            replaceFile(unsavedFile(), lines);
-            mUnsavedNoted = true;
-        } catch (const std::system_error&) {
-            // The caller says it on stderr all the same.
+    noteUnsaved(unsaved.keys);
+    return unsaved;
+}
+
+void Preferences::flushInBackground(std::chrono::milliseconds patience) {
+    if (mLeaving || !flushWithin({}) || !mDatabase)
+        return;
+    // Only a lock keeps the rows out now: a thread of its own waits it out.
+    Leaving leaving;
+    const std::int64_t sequence = ++mLastSequence;
+    for (const std::string& key : mPending)
+        leaving.rows.push_back(SavedRow::written(key, mEntries.at(key), sequence));
+    leaving.result = std::async(std::launch::async, writeAside, mFile, unsavedFile(), leaving.rows, patience);
+    mLeaving = std::move(leaving);
+}
+
+std::optional<Unsaved> Preferences::backgroundResult() {
+    if (!mLeaving || mLeaving->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return std::nullopt;
+    Leaving leaving = std::move(*mLeaving);
+    mLeaving.reset();
+    Unsaved unsaved{.reason = leaving.result.get().value_or("")};
+    for (const SavedRow& row : leaving.rows) {
+        if (unsaved.reason.empty()) {
+            // Written, unless it has changed since.
+            if (mEntries.at(row.key) == row.value)
+                mPending.erase(row.key);
+        } else if (mPending.contains(row.key)) {
+            unsaved.keys.push_back(row.key);
         }
     }
+    if (unsaved.reason.empty())
+        mChangedSinceCopy = true;
+    else
+        mUnsavedNoted = true;
     return unsaved;
 }
 
 std::vector<std::string> Preferences::lossReport() const {
     std::vector<std::string> lines;
+    if (mOpenFailure)
+        lines.push_back("cannot open the saved state, so nothing can be saved until it opens: " +
+                        *mOpenFailure);
     if (mRecovery) {
-        lines.push_back(mMovedAside
-                            ? "the saved state was damaged and has been moved to " + mMovedAside->string()
-                            : std::string("the saved state was missing or empty"));
-        lines.push_back("restored from the damaged file: " + keyList(mRecovery->fromDamagedFile));
-        lines.push_back("restored from the last good copy " + copyFile().string() + ": " +
-                        keyList(mRecovery->fromCopy));
-        if (mRecovery->incomplete())
-            lines.emplace_back("anything else starts anew, and what came from the copy may be older");
+        lines.push_back(mMovedAside ? "the saved state did not check out and has been moved to " +
+                                          mMovedAside->string()
+                                    : std::string("the saved state was missing or empty"));
+        for (const Source source :
+             {Source::File, Source::Log, Source::FilePages, Source::Copy, Source::CopyPages}) {
+            if (const auto keys = mRecovery->from(source); !keys.empty())
+                lines.push_back("restored from " + std::string(nameOf(source)) + ": " + keyList(keys));
+        }
+        if (!mRecovery->older.empty())
+            lines.push_back("older than their last save: " + keyList(mRecovery->older));
+        if (!mRecovery->lost.empty())
+            lines.push_back("damaged in every version, so started anew: " + keyList(mRecovery->lost));
+        if (!mRecovery->fileReadWhole)
+            lines.emplace_back("the file could not be read whole, so anything else may be missing or older");
     }
     if (!mUnsavedInLastRun.empty())
         lines.push_back("the last run could not save " + keyList(mUnsavedInLastRun));
     return lines;
 }
 
+void Preferences::keepReserve() {
+    if (inMemory() || isFile(reserveFile()))
+        return;
+    // Taken back only once it leaves room for as much again.
+    std::error_code unknown;
+    if (fs::space(mFile.parent_path().empty() ? "." : mFile.parent_path(), unknown).available <
+            2 * kReserveBytes ||
+        unknown)
+        return;
+    try {
+        reserveSpace(reserveFile(), kReserveBytes);
+        mOutOfSpace = false;
+    } catch (const std::system_error&) {
+        // Tried again with the next copy.
+    }
+}
+
+bool Preferences::giveUpReserve() {
+    if (inMemory() || !isFile(reserveFile()))
+        return false;
+    try {
+        removeFile(reserveFile());
+    } catch (const std::system_error&) {
+        return false;
+    }
+    return true;
+}
+
 bool Preferences::copyMayStart() {
     // A copy is only good when all that the game holds is in the file, and the file is sound.
-    if (inMemory() || !mPending.empty() || mCopying.valid())
+    if (inMemory() || !mDatabase || !mPending.empty() || mCopying.valid() || mLeaving)
         return false;
     mSinceCopy = 0;
     mChangedSinceCopy = false;
@@ -225,7 +466,7 @@ void Preferences::renewCopy() {
     if (!copyMayStart())
         return;
     try {
-        writeLastGoodCopy(*mDatabase, copyFile());
+        writeLastGoodCopy(*mDatabase, copyFile(), mCheck);
     } catch (const std::exception&) {
         // The older copy stays, and the next change tries again in a minute.
     }
@@ -234,10 +475,10 @@ void Preferences::renewCopy() {
 void Preferences::startCopy() {
     if (!copyMayStart())
         return;
-    mCopying = std::async(std::launch::async, [file = mFile, copy = copyFile()] {
+    mCopying = std::async(std::launch::async, [file = mFile, copy = copyFile(), check = mCheck] {
         Database source(file, Database::Access::Read);
         source.setBusyTimeout(kCopyPatience);
-        writeLastGoodCopy(source, copy);
+        writeLastGoodCopy(source, copy, check);
     });
 }
 

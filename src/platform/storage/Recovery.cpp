@@ -2,48 +2,133 @@
 
 #include "platform/storage/Files.h"
 
+#include <algorithm>
+#include <new>
 #include <set>
+#include <utility>
 
 namespace tavorin::platform {
 namespace {
 
-struct FileRows {
-    std::vector<SavedRow> rows;
-    bool readWhole = false;
+struct Candidate {
+    SavedRow row;
+    RowState state = RowState::Unchecked;
+    Source source = Source::File;
 };
 
-FileRows readRows(const std::filesystem::path& file) {
-    FileRows read;
-    if (!std::filesystem::exists(file))
-        return read;
-    const std::filesystem::path logFile = file.string() + "-wal";
-    try {
-        // Without a log, nothing has to be locked or written beside the file to read it.
-        Database database(file, exists(logFile) ? Database::Access::Read : Database::Access::Unchanging);
-        database.query("SELECT rowid AS id, key, value FROM prefs", {}, [&read](const SqlRow& row) {
-            read.rows.push_back({row.integer("id"), row.text("key"), row.value("value")});
-        });
-        read.readWhole = true;
-    } catch (const DatabaseError&) {
-        // The pages give what SQLite could not reach.
-    }
-    const std::string log = readFile(logFile).value_or("");
-    for (SavedRow& row : readSavedPages(readFile(file).value_or(""), log))
-        read.rows.push_back(std::move(row));
-    return read;
+/// Rows with a sequence are newer than every row from before rows were checked, which only their rowids
+/// order.
+std::pair<int, std::int64_t> order(const SavedRow& row) {
+    return row.sequence ? std::pair{1, *row.sequence} : std::pair{0, row.rowid};
 }
 
-/// Returns whether the row was taken.
-bool keepNewest(Recovery& recovery, SavedRow&& row) {
-    const auto known = recovery.rows.find(row.key);
-    if (known != recovery.rows.end() && known->second.rowid >= row.rowid)
-        return false;
-    const std::string key = row.key;
-    recovery.rows.insert_or_assign(key, std::move(row));
-    return true;
+bool newer(const Candidate& first, const Candidate& second) {
+    return order(first.row) > order(second.row) ||
+           (order(first.row) == order(second.row) && first.source < second.source);
+}
+
+/// The rows that SQLite returns, as far as it gets; whether it got through all of them.
+bool readRows(const std::filesystem::path& file, Source source, std::vector<Candidate>& into) {
+    const std::filesystem::path logFile = file.string() + "-wal";
+    // A file that is not there, or was never written, holds nothing to lose.
+    if (fileSize(file).value_or(0) == 0 && !isFile(logFile))
+        return true;
+    try {
+        // Without a log, nothing has to be locked or written beside the file to read it.
+        Database database(file, isFile(logFile) ? Database::Access::Read : Database::Access::Unchanging);
+        bool hasTable = false;
+        database.query("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", {},
+                       [&hasTable](const SqlRow&) { hasTable = true; });
+        if (!hasTable)
+            return true;
+        // A damaged page may give one row many times over: that is where SQLite's reading stops.
+        std::set<std::int64_t> rowids;
+        std::size_t bytes = 0;
+        database.query("SELECT rowid, * FROM prefs", {}, [&](const SqlRow& row) {
+            SavedRow saved = SavedRow::of(row);
+            const auto* text = std::get_if<std::string>(&saved.value);
+            bytes += saved.key.size() + (text ? text->size() : 0);
+            if (!rowids.insert(saved.rowid).second || bytes > ReadBudget{}.bytes)
+                throw DatabaseError(file.string() + ": a row repeats, or the rows are larger than any store",
+                                    true);
+            const RowState state = stateOf(saved);
+            into.push_back({std::move(saved), state, source});
+        });
+        return true;
+    } catch (const DatabaseError&) {
+        // The pages give what SQLite could not reach.
+    } catch (const std::bad_alloc&) {
+        // A file made to cost more than there is to give is damaged like any other.
+    }
+    return false;
+}
+
+/// The rows that the file's pages and its log hold; whether they were read to the end.
+bool readPages(const std::filesystem::path& file, Source pages, Source log, std::vector<Candidate>& into) {
+    const ReadBudget budget;
+    const std::string content = readFile(file, budget.bytes).value_or("");
+    const std::string logContent = readFile(file.string() + "-wal", budget.bytes).value_or("");
+    FoundRows found = readSavedPages(content, logContent, budget);
+    for (FoundRow& row : found.rows)
+        into.push_back({std::move(row.row), row.state, row.inLog ? log : pages});
+    return !found.cutShort && content.size() < budget.bytes && logContent.size() < budget.bytes;
+}
+
+void choose(Recovery& recovery, const std::string& key, std::vector<Candidate>& versions,
+            const RecordCheck& check) {
+    std::ranges::stable_sort(versions, newer);
+    const auto checksOut = [&](const Candidate& version) {
+        return version.state != RowState::Damaged && check(key, version.row.value);
+    };
+    auto winner = std::ranges::find_if(versions, checksOut);
+    // A text that the game itself saved so, checksum and all, is kept as it is: its record's reader refuses
+    // it and sets it aside as it would any other.
+    if (winner == versions.end())
+        winner = std::ranges::find(versions, RowState::Sound, &Candidate::state);
+    if (winner == versions.end()) {
+        recovery.lost.push_back(key);
+        return;
+    }
+    // A newer version that no longer checks out is lost; one of the same save is the winner's twin.
+    const bool lostNewer = std::any_of(versions.begin(), winner, [&](const Candidate& version) {
+        return order(version.row) != order(winner->row);
+    });
+    if (lostNewer || winner->source >= Source::Copy)
+        recovery.older.push_back(key);
+    const bool fileRowDamaged = std::any_of(versions.begin(), versions.end(), [&](const Candidate& version) {
+        return version.source == Source::File && !checksOut(version) && version.state != RowState::Sound;
+    });
+    if (winner->source != Source::File || fileRowDamaged)
+        recovery.fileSound = false;
+    recovery.rows.insert_or_assign(key, Restored{std::move(winner->row), winner->source});
 }
 
 } // namespace
+
+std::string_view nameOf(Source source) {
+    switch (source) {
+    case Source::File:
+        return "the file";
+    case Source::Log:
+        return "the file's log";
+    case Source::FilePages:
+        return "the file's pages";
+    case Source::Copy:
+        return "the last good copy";
+    case Source::CopyPages:
+        return "the last good copy's pages";
+    }
+    return "";
+}
+
+std::vector<std::string> Recovery::from(Source source) const {
+    std::vector<std::string> keys;
+    for (const auto& [key, restored] : rows) {
+        if (restored.source == source)
+            keys.push_back(key);
+    }
+    return keys;
+}
 
 std::string keyList(const std::vector<std::string>& keys) {
     std::string list;
@@ -52,11 +137,19 @@ std::string keyList(const std::vector<std::string>& keys) {
     return list.empty() ? "nothing" : list;
 }
 
-void writeLastGoodCopy(Database& source, const std::filesystem::path& copy) {
+void writeLastGoodCopy(Database& source, const std::filesystem::path& copy, const RecordCheck& check) {
     const std::filesystem::path draft = copy.string() + ".draft";
     try {
         source.checkStructure();
         source.copyTo(draft);
+        // What the copy holds is what a recovery will trust.
+        Database(draft, Database::Access::Unchanging)
+            .query("SELECT rowid, * FROM prefs", {}, [&](const SqlRow& row) {
+                const SavedRow saved = SavedRow::of(row);
+                if (stateOf(saved) == RowState::Damaged || !check(saved.key, saved.value))
+                    throw DatabaseError(draft.string() + ": the entry " + saved.key + " does not check out",
+                                        true);
+            });
         syncAndRename(draft, copy);
     } catch (...) {
         std::error_code ignored;
@@ -65,20 +158,28 @@ void writeLastGoodCopy(Database& source, const std::filesystem::path& copy) {
     }
 }
 
-Recovery recover(const std::filesystem::path& damagedFile, const std::filesystem::path& copy) {
+Recovery recover(const std::filesystem::path& file, const std::filesystem::path& copy,
+                 const RecordCheck& check) {
+    std::vector<Candidate> candidates;
+    const bool rowsWhole = readRows(file, Source::File, candidates);
+    const bool pagesWhole = readPages(file, Source::FilePages, Source::Log, candidates);
+    if (!readRows(copy, Source::Copy, candidates))
+        readPages(copy, Source::CopyPages, Source::CopyPages, candidates);
+
     Recovery recovery;
-    FileRows damaged = readRows(damagedFile);
-    recovery.damagedFileReadWhole = damaged.readWhole;
-    for (SavedRow& row : damaged.rows)
-        keepNewest(recovery, std::move(row));
-    std::set<std::string, std::less<>> fromCopy;
-    for (SavedRow& row : readRows(copy).rows) {
-        std::string key = row.key;
-        if (keepNewest(recovery, std::move(row)))
-            fromCopy.insert(std::move(key));
+    recovery.fileReadWhole = rowsWhole && pagesWhole;
+    recovery.fileSound = recovery.fileReadWhole;
+    std::map<std::string, std::vector<Candidate>, std::less<>> byKey;
+    for (Candidate& candidate : candidates) {
+        if (candidate.state == RowState::Sound)
+            recovery.lastSequence = std::max(recovery.lastSequence, *candidate.row.sequence);
+        std::string key = candidate.row.key;
+        byKey[std::move(key)].push_back(std::move(candidate));
     }
-    for (const auto& [key, row] : recovery.rows)
-        (fromCopy.contains(key) ? recovery.fromCopy : recovery.fromDamagedFile).push_back(key);
+    for (auto& [key, versions] : byKey)
+        choose(recovery, key, versions, check);
+    if (!recovery.lost.empty() || !recovery.older.empty())
+        recovery.fileSound = false;
     return recovery;
 }
 

@@ -1,27 +1,42 @@
 // Reads the rows of the preference table straight from the pages of a damaged file, without SQLite's help.
 #pragma once
 
-#include "platform/storage/Database.h"
+#include "platform/storage/SavedRow.h"
 
-#include <cstdint>
-#include <string>
+#include <chrono>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
 namespace tavorin::platform {
 
-struct SavedRow {
-    /// Every save gives its row a rowid above all earlier ones, so of two rows with one key the higher is
-    /// newer.
-    std::int64_t rowid = 0;
-    std::string key;
-    SqlValue value;
+/// What reading one file may cost at the most. A real store needs a small part of it; a file made to cost
+/// more is cut short, never followed to the end.
+struct ReadBudget {
+    /// The bytes of all payloads put together, whether they decode or not.
+    std::size_t bytes = std::size_t{64} << 20U;
+    std::chrono::milliseconds time{1000};
 };
 
-/// Every row of two columns, a text key and an integer or text value, that a table leaf page still holds:
-/// in the database's pages, and in the pages of its write-ahead log (empty when there is none). A page or
-/// a row that does not decode is skipped, never the rest; so is a row whose overflow chain is broken.
-/// Freed pages may give older versions of a row: the caller keeps the highest rowid of each key.
-std::vector<SavedRow> readSavedPages(std::string_view database, std::string_view log);
+struct FoundRow {
+    SavedRow row;
+    RowState state = RowState::Unchecked;
+    /// Found in a frame of the log rather than in the file's own pages.
+    bool inLog = false;
+};
+
+struct FoundRows {
+    std::vector<FoundRow> rows;
+    /// The budget ran out: rows may be missing.
+    bool cutShort = false;
+};
+
+/// Every row of the preference table that a table leaf page still holds, with its state: in the database's
+/// pages, freed ones too, and in every committed frame of its write-ahead log (empty when there is none),
+/// also frames that follow a broken one. A page or a row that does not decode is skipped, never the rest;
+/// each cell is read once. A row that spans pages is put together from the versions of its pages that its
+/// own save left, or else from the newest or the file's, whichever gives a row that checks out. The caller
+/// chooses between the versions of a key.
+FoundRows readSavedPages(std::string_view database, std::string_view log, const ReadBudget& budget = {});
 
 } // namespace tavorin::platform

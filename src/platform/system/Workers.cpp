@@ -36,7 +36,7 @@ bool receiveAll(int socket, void* data, std::size_t size) {
     return size == 0 || ::recv(socket, data, size, MSG_WAITALL) == static_cast<ssize_t>(size);
 }
 
-[[noreturn]] void serve(int socket, const Work& work) {
+void answerJobs(int socket, const Work& work) {
     for (Reply reply; receiveAll(socket, &reply.job, sizeof reply.job); reply = {}) {
         std::string text;
         try {
@@ -44,21 +44,41 @@ bool receiveAll(int socket, void* data, std::size_t size) {
         } catch (const std::exception& error) {
             text = error.what();
             reply.failed = 1;
+        } catch (...) {
+            // Whatever it throws, a copy of the process must never return into the caller's code.
+            text = "the job threw something that is not an exception";
+            reply.failed = 1;
         }
         reply.size = text.size();
         if (!sendAll(socket, &reply, sizeof reply) || !sendAll(socket, text.data(), text.size()))
             break;
     }
+}
+
+[[noreturn]] void serve(int socket, const Work& work) {
+    int status = 0;
+    try {
+        answerJobs(socket, work);
+    } catch (...) {
+        // Even a failure to report a failure ends here; the parent hears of it as a worker that died.
+        status = 1;
+    }
     // Everything else in this copy of the process is the parent's to clean up.
-    ::_exit(0);
+    ::_exit(status);
 }
 
 class Worker {
 public:
     explicit Worker(const Work& work) {
         int ends[2];
-        if (::socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0 || (mProcess = ::fork()) < 0)
+        if (::socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0)
             throw std::system_error(errno, std::generic_category(), "cannot start a worker");
+        if ((mProcess = ::fork()) < 0) {
+            const int failure = errno;
+            ::close(ends[0]);
+            ::close(ends[1]);
+            throw std::system_error(failure, std::generic_category(), "cannot start a worker");
+        }
         ::close(ends[mProcess == 0 ? 0 : 1]);
         if (mProcess == 0)
             serve(ends[1], work);

@@ -1,3 +1,4 @@
+#include "core/records/SavedState.h"
 #include "engine/Engine.h"
 #include "engine/FrameRunner.h"
 #include "platform/Desktop.h"
@@ -9,7 +10,7 @@ namespace tavorin {
 namespace {
 
 std::string edit(const StepCall& call) {
-    platform::Desktop desktop(call.project.dataFolder(), {.title = "Tavorin level editor"});
+    platform::Desktop desktop(call.project.dataFolder(), {.title = "Tavorin level editor"}, savedValueReads);
     desktop.host.verbose = call.verbose;
     Engine engine(desktop.host);
     authoringProject() = call.project;

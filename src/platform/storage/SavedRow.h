@@ -1,0 +1,48 @@
+// One row of the preference table as a save wrote it, and the check that tells whether it still is.
+#pragma once
+
+#include "platform/storage/Database.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tavorin::platform {
+
+/// The table's columns: a row is written whole in one statement, its checksum with it.
+inline constexpr std::string_view kSavedRowColumns = "key, value, seq, sum";
+
+struct SavedRow {
+    std::string key;
+    SqlValue value;
+    /// The save that wrote the row: each save takes a number above all earlier ones. Rows written before the
+    /// store checked its rows have neither a sequence nor a checksum.
+    std::optional<std::int64_t> sequence;
+    std::optional<std::int64_t> checksum;
+    /// Orders only the rows without a sequence: each save of one of those gave it a rowid above all earlier
+    /// ones.
+    std::int64_t rowid = 0;
+
+    /// A row of the given save, with its checksum.
+    static SavedRow written(std::string key, SqlValue value, std::int64_t sequence);
+    /// The row of a result with the table's columns.
+    static SavedRow of(const SqlRow& row);
+    /// The values of the table's columns, in their order.
+    std::vector<SqlValue> columns() const;
+};
+
+enum class RowState {
+    Sound,
+    /// Its checksum fails, or it has only one of a sequence and a checksum.
+    Damaged,
+    /// Written before rows were checked: only its record can tell.
+    Unchecked,
+};
+
+/// zlib's CRC-32 over the sequence, the key and the value, each in a fixed form.
+std::int64_t rowChecksum(std::string_view key, const SqlValue& value, std::int64_t sequence);
+
+RowState stateOf(const SavedRow& row);
+
+} // namespace tavorin::platform

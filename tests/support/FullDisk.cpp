@@ -1,0 +1,152 @@
+#include "support/FullDisk.h"
+
+#include <sqlite3.h>
+
+#include <cstring>
+#include <stdexcept>
+#include <system_error>
+
+namespace tavorin::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Disk {
+    fs::path folder;
+    std::uintmax_t capacity = std::numeric_limits<std::uintmax_t>::max();
+    sqlite3_vfs* real = nullptr;
+    sqlite3_vfs own{};
+    sqlite3_io_methods methods{};
+};
+
+Disk* gDisk = nullptr;
+
+std::uintmax_t used() {
+    std::uintmax_t total = 0;
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(gDisk->folder, ignored)) {
+        if (entry.is_regular_file(ignored))
+            total += entry.file_size(ignored);
+    }
+    return total;
+}
+
+/// The file that SQLite sees, and the real one behind it.
+struct File {
+    sqlite3_file base;
+    sqlite3_file* real;
+};
+
+sqlite3_file* realOf(sqlite3_file* file) {
+    return reinterpret_cast<File*>(file)->real;
+}
+
+int write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
+    sqlite3_file* real = realOf(file);
+    sqlite3_int64 size = 0;
+    if (const int result = real->pMethods->xFileSize(real, &size); result != SQLITE_OK)
+        return result;
+    const sqlite3_int64 end = offset + amount;
+    if (end > size && used() + static_cast<std::uintmax_t>(end - size) > gDisk->capacity)
+        return SQLITE_FULL;
+    return real->pMethods->xWrite(real, data, amount, offset);
+}
+
+int close(sqlite3_file* file) {
+    return realOf(file)->pMethods->xClose(realOf(file));
+}
+int read(sqlite3_file* file, void* data, int amount, sqlite3_int64 offset) {
+    return realOf(file)->pMethods->xRead(realOf(file), data, amount, offset);
+}
+int truncate(sqlite3_file* file, sqlite3_int64 size) {
+    return realOf(file)->pMethods->xTruncate(realOf(file), size);
+}
+int sync(sqlite3_file* file, int flags) {
+    return realOf(file)->pMethods->xSync(realOf(file), flags);
+}
+int fileSize(sqlite3_file* file, sqlite3_int64* size) {
+    return realOf(file)->pMethods->xFileSize(realOf(file), size);
+}
+int lock(sqlite3_file* file, int level) {
+    return realOf(file)->pMethods->xLock(realOf(file), level);
+}
+int unlock(sqlite3_file* file, int level) {
+    return realOf(file)->pMethods->xUnlock(realOf(file), level);
+}
+int checkReservedLock(sqlite3_file* file, int* out) {
+    return realOf(file)->pMethods->xCheckReservedLock(realOf(file), out);
+}
+int fileControl(sqlite3_file* file, int operation, void* argument) {
+    return realOf(file)->pMethods->xFileControl(realOf(file), operation, argument);
+}
+int sectorSize(sqlite3_file* file) {
+    return realOf(file)->pMethods->xSectorSize(realOf(file));
+}
+int deviceCharacteristics(sqlite3_file* file) {
+    return realOf(file)->pMethods->xDeviceCharacteristics(realOf(file));
+}
+int shmMap(sqlite3_file* file, int region, int size, int extend, void volatile** out) {
+    return realOf(file)->pMethods->xShmMap(realOf(file), region, size, extend, out);
+}
+int shmLock(sqlite3_file* file, int offset, int count, int flags) {
+    return realOf(file)->pMethods->xShmLock(realOf(file), offset, count, flags);
+}
+void shmBarrier(sqlite3_file* file) {
+    realOf(file)->pMethods->xShmBarrier(realOf(file));
+}
+int shmUnmap(sqlite3_file* file, int deleteFlag) {
+    return realOf(file)->pMethods->xShmUnmap(realOf(file), deleteFlag);
+}
+
+int open(sqlite3_vfs* /*own*/, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+    auto* wrapped = reinterpret_cast<File*>(file);
+    wrapped->real = reinterpret_cast<sqlite3_file*>(wrapped + 1);
+    wrapped->base.pMethods = nullptr;
+    const int result = gDisk->real->xOpen(gDisk->real, name, wrapped->real, flags, outFlags);
+    if (wrapped->real->pMethods)
+        wrapped->base.pMethods = &gDisk->methods;
+    return result;
+}
+
+} // namespace
+
+FullDisk::FullDisk(fs::path folder) {
+    if (gDisk)
+        throw std::logic_error("one full disk at a time");
+    gDisk = new Disk{.folder = std::move(folder)};
+    gDisk->real = sqlite3_vfs_find(nullptr);
+    gDisk->own = *gDisk->real;
+    gDisk->own.zName = "tavorin-full-disk";
+    gDisk->own.szOsFile = static_cast<int>(sizeof(File)) + gDisk->real->szOsFile;
+    gDisk->own.xOpen = open;
+    gDisk->methods = {.iVersion = 2,
+                      .xClose = close,
+                      .xRead = read,
+                      .xWrite = write,
+                      .xTruncate = truncate,
+                      .xSync = sync,
+                      .xFileSize = fileSize,
+                      .xLock = lock,
+                      .xUnlock = unlock,
+                      .xCheckReservedLock = checkReservedLock,
+                      .xFileControl = fileControl,
+                      .xSectorSize = sectorSize,
+                      .xDeviceCharacteristics = deviceCharacteristics,
+                      .xShmMap = shmMap,
+                      .xShmLock = shmLock,
+                      .xShmBarrier = shmBarrier,
+                      .xShmUnmap = shmUnmap};
+    sqlite3_vfs_register(&gDisk->own, 1);
+}
+
+FullDisk::~FullDisk() {
+    sqlite3_vfs_unregister(&gDisk->own);
+    delete gDisk;
+    gDisk = nullptr;
+}
+
+void FullDisk::leaveRoom(std::uintmax_t bytes) const {
+    gDisk->capacity = used() + bytes;
+}
+
+} // namespace tavorin::test

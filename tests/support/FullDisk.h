@@ -1,0 +1,24 @@
+// A disk that fills up, for the preference store: while it lives, SQLite writes through a file system of its
+// own that refuses to let the files of a folder grow past a size, as a full disk does.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+
+namespace tavorin::test {
+
+class FullDisk {
+public:
+    /// Room without end until leaveRoom() is called. Only one lives at a time.
+    explicit FullDisk(std::filesystem::path folder);
+    ~FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+    /// From now on, the folder's files may grow by this many bytes in all. Files written without SQLite,
+    /// the store's reserve among them, count towards what the folder holds.
+    void leaveRoom(std::uintmax_t bytes) const;
+};
+
+} // namespace tavorin::test

@@ -1,0 +1,17 @@
+#include "support/SavedRows.h"
+
+#include "platform/storage/SavedRow.h"
+
+namespace tavorin::test {
+
+void writeEntry(const std::filesystem::path& file, const std::string& key, const platform::SqlValue& value) {
+    platform::Database database(file, platform::Database::Access::Create);
+    std::int64_t last = 0;
+    database.query("SELECT max(seq) AS last FROM prefs", {},
+                   [&last](const platform::SqlRow& row) { last = row.integer("last"); });
+    database.execute("INSERT OR REPLACE INTO prefs (" + std::string(platform::kSavedRowColumns) +
+                         ") VALUES (?, ?, ?, ?)",
+                     platform::SavedRow::written(key, value, last + 1).columns());
+}
+
+} // namespace tavorin::test
