@@ -206,6 +206,7 @@ TEST(Storage, TheNewestVersionThatChecksOutComesBackAndOnlyALossIsTold) {
             EXPECT_EQ(preferences.lostAny(), restored != 3);
             EXPECT_EQ(preferences.movedAside().has_value(), restored != 3);
             if (restored != 3) {
+                ASSERT_TRUE(preferences.recovery());
                 EXPECT_EQ(preferences.recovery()->older, std::vector<std::string>{"coins"});
             }
         }
@@ -250,6 +251,7 @@ TEST(Storage, ALaterSaveInTheLogComesBackPastADamagedFrameOrHeader) {
         EXPECT_EQ(preferences.getString("coins"), coins(3));
         // The newest save came back: nothing to tell the player.
         EXPECT_FALSE(preferences.lostAny());
+        ASSERT_TRUE(preferences.recovery());
         EXPECT_EQ(preferences.recovery()->from(platform::Source::Log), std::vector<std::string>{"coins"});
     }
 }
