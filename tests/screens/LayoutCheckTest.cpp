@@ -1,8 +1,9 @@
 // Every screen and dialog at the shapes of the phones and tablets that players hold, read through the scene:
 // all that shows lies on the screen and inside the safe area, nothing covers a control or a text, no text
-// spills out of its box, touch targets are large enough, the bars of a screen keep to its edges under the
-// banner's strip and a pop-up stands in the middle of the safe area. On a game screen the balls turn at an
-// edge that the player sees, and the height that the field does not need lies in one band.
+// spills out of its box or comes near a close button, touch targets are large enough, the bars of a screen
+// keep to its edges under the banner's strip and a pop-up stands in the middle of the safe area. On a game
+// screen the balls turn at an edge that the player sees, and the height that the field does not need lies
+// in one band.
 #include "core/LayerManager.h"
 #include "core/stores/DataLogin.h"
 #include "core/stores/DataTheme.h"
@@ -16,6 +17,8 @@
 #include "gameplay/Field.h"
 #include "gameplay/game/UIPropManage.h"
 #include "gameplay/launcher/Shooter.h"
+#include "kit/ads/AdSdk.h"
+#include "kit/clients/local/PlaceholderAd.h"
 #include "kit/consent/AgeGate.h"
 #include "kit/dialogs/ZQAdBreak.h"
 #include "kit/dialogs/ZQCommonMsgDialog.h"
@@ -56,6 +59,8 @@ constexpr float kOffCentre = 8;
 constexpr float kSlack = 2;
 /// What stands on a screen keeps this far from its safe edges; only bars and backgrounds reach them.
 constexpr float kEdgeMargin = 8;
+/// A text keeps this far from a close button's cross, so that neither crowds the other.
+constexpr float kCloseClearance = 40;
 /// A band of the bare field above the ceiling taller than this reads as more field.
 constexpr float kBareBand = 40;
 
@@ -321,6 +326,11 @@ const std::vector<View>& views() {
              ZQ::AdLogicManager::Instance().GetAdBreakItem().get<ZQ::ZQAdBreak>()->Show(true);
              return waitedFor<ZQ::ZQAdBreak>(game);
          }},
+        {"rewarded video", Frame::PopUp,
+         [](TestGame& game) -> Node& {
+             ZQ::AdSdk::Instance().ShowRewardedVideo(nullptr);
+             return waitedFor<ZQ::PlaceholderAd>(game);
+         }},
         {"own interstitial", Frame::PopUp,
          [](TestGame& game) -> Node& { return kitPrepared<ZQ::SelfAdInterstitial>(game, "ZQAdsWindow"); }},
         {"own quit prompt", Frame::PopUp,
@@ -524,6 +534,36 @@ struct Faults {
     }
 };
 
+/// The shortest distance between two rectangles; nought where they meet.
+float gapBetween(Rect a, Rect b) {
+    const float across = std::max({0.0F, a.min.x - b.max.x, b.min.x - a.max.x});
+    const float up = std::max({0.0F, a.min.y - b.max.y, b.min.y - a.max.y});
+    return std::hypot(across, up);
+}
+
+const Node* controlHolding(const Node& node) {
+    for (const Node* each = &node; each; each = each->parent()) {
+        if (isTappable(*each))
+            return each;
+    }
+    return nullptr;
+}
+
+/// A text near a cross reads as running under it.
+void crowdedCrosses(const std::vector<Element>& elements, Faults& fault) {
+    for (const Element& cross : elements) {
+        const Node* button = controlHolding(*cross.node);
+        if (cross.label != "Icons/close" || !button)
+            continue;
+        for (const Element& each : elements) {
+            const float gap = gapBetween(each.rect, cross.rect);
+            if (each.isText && !each.node->isWithin(*button) && gap < kCloseClearance)
+                fault(each.label, " at ", each.rect, " comes within ", gap,
+                      " of the close button's cross at ", cross.rect, ", under ", kCloseClearance);
+        }
+    }
+}
+
 /// Where the edge of a ball that the launcher shoots along the heading turns.
 Vec2 turningPoint(const Shooter& launcher, Vec2 heading, int layer) {
     const auto hit = physics().circleCast(launcher.mGun->worldPosition(), field::kBallRadius, heading, 1e4F,
@@ -598,6 +638,7 @@ void fieldEdges(const Node& view, const std::vector<Element>& elements, Faults& 
 std::vector<std::string> faultsOf(const Node& view, std::string_view viewName, Frame frame) {
     const std::vector<Element> elements = elementsOf(view);
     Faults fault;
+    crowdedCrosses(elements, fault);
     fieldEdges(view, elements, fault);
 
     const Rect safe = safeArea();
