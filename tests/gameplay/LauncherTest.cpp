@@ -61,14 +61,15 @@ TEST(Launcher, NoBallEverLeavesTheField) {
     TestGame game(experienced({.screen{540, 1200}}));
     const Rect room = Rect::around(field::kBounds.center(), field::kBounds.size() - Vec2{21.9F, 21.9F});
     for (const float degrees : {6.0F, 21.0F, 45.0F, 77.0F, 90.0F, 118.0F, 174.0F}) {
-        const Shooter& shooter = *startLevel(game, levelOf(picture, 80)).mShooter;
+        const UIGameLevel& screen = startLevel(game, levelOf(picture, 80));
+        const Shooter& shooter = *screen.mShooter;
         // The later volleys start wherever the earlier ones landed.
         for (int volley = 0; volley < 3; ++volley) {
             shoot(game, degrees);
             int strays = 0;
             const auto landed = [&] {
                 for (const Ref<NewBall>& ball : shooter.mShootedBalls)
-                    strays += room.contains(ball->node().worldPosition()) ? 0 : 1;
+                    strays += room.contains(onTheField(screen, ball->node().worldPosition())) ? 0 : 1;
                 return !shooter.IsBusy();
             };
             ASSERT_TRUE(game.waitUntil(landed, 200)) << degrees;

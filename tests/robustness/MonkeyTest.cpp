@@ -107,7 +107,8 @@ private:
         }
         const GameScreen& screen = TestGame::control().CurrentGame();
         for (const NewBall* ball : screen.node().getAll<NewBall>()) {
-            require(!ball->node().activeInScene() || field::kBounds.contains(ball->node().worldPosition()),
+            require(!ball->node().activeInScene() ||
+                        field::kBounds.contains(onTheField(screen, ball->node().worldPosition())),
                     "a ball has left the field");
         }
         mGame.log.clear();

@@ -4,6 +4,9 @@
 #include "core/records/SavedState.h"
 #include "core/stores/DataProgressLevel.h"
 #include "core/stores/DataUser.h"
+#include "core/theme/Palette.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "kit/dialogs/ZQCommonMsgDialog.h"
 #include "screens/home/UIHome.h"
@@ -170,7 +173,9 @@ void expectToldOnce(TestGame& game, std::string_view sentence) {
     ZQ::ZQCommonMsgDialog* told = notice();
     ASSERT_TRUE(told);
     EXPECT_NE(told->uiContent->text().find(sentence), std::string::npos) << told->uiContent->text();
-    game.tap("Ok");
+    // In the game's look, not the kit's.
+    EXPECT_EQ(told->buttons.at(0)->node().getAll<Image>().at(1)->color, theme::kGo);
+    game.tap("OK");
     game.settle();
     EXPECT_FALSE(notice());
     EXPECT_TRUE(game.control().uiHome->IsShow());

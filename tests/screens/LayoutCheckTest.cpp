@@ -1,17 +1,24 @@
 // Every screen and dialog at the shapes of the phones and tablets that players hold, read through the scene:
 // all that shows lies on the screen and inside the safe area, nothing covers a control or a text, no text
-// spills out of its box, touch targets are large enough, the bars of a screen keep to its edges under the
-// banner's strip and a pop-up stands in the middle of the safe area.
+// spills out of its box or comes near a close button, touch targets are large enough, the bars of a screen
+// keep to its edges under the banner's strip and a pop-up stands in the middle of the safe area. On a game
+// screen the balls turn at an edge that the player sees, and the height that the field does not need lies
+// in one band.
+#include "core/LayerManager.h"
 #include "core/stores/DataLogin.h"
 #include "core/stores/DataTheme.h"
 #include "core/views/CurrentTopDialog.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "gameplay/Field.h"
 #include "gameplay/game/UIPropManage.h"
 #include "gameplay/launcher/Shooter.h"
+#include "kit/ads/AdSdk.h"
+#include "kit/clients/local/PlaceholderAd.h"
 #include "kit/consent/AgeGate.h"
 #include "kit/dialogs/ZQAdBreak.h"
 #include "kit/dialogs/ZQCommonMsgDialog.h"
@@ -52,6 +59,10 @@ constexpr float kOffCentre = 8;
 constexpr float kSlack = 2;
 /// What stands on a screen keeps this far from its safe edges; only bars and backgrounds reach them.
 constexpr float kEdgeMargin = 8;
+/// A text keeps this far from a close button's cross, so that neither crowds the other.
+constexpr float kCloseClearance = 40;
+/// A band of the bare field above the ceiling taller than this reads as more field.
+constexpr float kBareBand = 40;
 
 /// Controls that are smaller than a finger by design, by the text that they show or their name, with the
 /// reason.
@@ -315,6 +326,11 @@ const std::vector<View>& views() {
              ZQ::AdLogicManager::Instance().GetAdBreakItem().get<ZQ::ZQAdBreak>()->Show(true);
              return waitedFor<ZQ::ZQAdBreak>(game);
          }},
+        {"rewarded video", Frame::PopUp,
+         [](TestGame& game) -> Node& {
+             ZQ::AdSdk::Instance().ShowRewardedVideo(nullptr);
+             return waitedFor<ZQ::PlaceholderAd>(game);
+         }},
         {"own interstitial", Frame::PopUp,
          [](TestGame& game) -> Node& { return kitPrepared<ZQ::SelfAdInterstitial>(game, "ZQAdsWindow"); }},
         {"own quit prompt", Frame::PopUp,
@@ -506,15 +522,124 @@ std::vector<bool> hiddenOf(const std::vector<Element>& elements) {
     return hidden;
 }
 
+/// Faults, one per line.
+struct Faults {
+    std::vector<std::string> lines;
+
+    template <class... Parts>
+    void operator()(const Parts&... parts) {
+        std::ostringstream line;
+        (line << ... << parts);
+        lines.push_back(line.str());
+    }
+};
+
+/// The shortest distance between two rectangles; nought where they meet.
+float gapBetween(Rect a, Rect b) {
+    const float across = std::max({0.0F, a.min.x - b.max.x, b.min.x - a.max.x});
+    const float up = std::max({0.0F, a.min.y - b.max.y, b.min.y - a.max.y});
+    return std::hypot(across, up);
+}
+
+const Node* controlHolding(const Node& node) {
+    for (const Node* each = &node; each; each = each->parent()) {
+        if (isTappable(*each))
+            return each;
+    }
+    return nullptr;
+}
+
+/// A text near a cross reads as running under it.
+void crowdedCrosses(const std::vector<Element>& elements, Faults& fault) {
+    for (const Element& cross : elements) {
+        const Node* button = controlHolding(*cross.node);
+        if (cross.label != "Icons/close" || !button)
+            continue;
+        for (const Element& each : elements) {
+            const float gap = gapBetween(each.rect, cross.rect);
+            if (each.isText && !each.node->isWithin(*button) && gap < kCloseClearance)
+                fault(each.label, " at ", each.rect, " comes within ", gap,
+                      " of the close button's cross at ", cross.rect, ", under ", kCloseClearance);
+        }
+    }
+}
+
+/// Where the edge of a ball that the launcher shoots along the heading turns.
+Vec2 turningPoint(const Shooter& launcher, Vec2 heading, int layer) {
+    const auto hit = physics().circleCast(launcher.mGun->worldPosition(), field::kBallRadius, heading, 1e4F,
+                                          layerBit(layer));
+    if (!hit)
+        throw std::runtime_error("a ball from the launcher meets nothing");
+    return hit->center + heading * field::kBallRadius;
+}
+
+/// The balls turn at an edge that shows, and the field's bare colour runs on in no wide band above the
+/// ceiling. What lies between the field and the bars, the height that a tall screen has to spare, lies in
+/// one band: over the ceiling or under the floor.
+void fieldEdges(const Node& view, const std::vector<Element>& elements, Faults& fault) {
+    const std::vector<Shooter*> launchers = view.getAll<Shooter>();
+    if (launchers.empty())
+        return;
+    const Shooter& launcher = *launchers.front();
+    const float ceiling = turningPoint(launcher, {0, 1}, LayerManager::LayerUI).y;
+    const float floor = turningPoint(launcher, {0, -1}, LayerManager::LayerUnderwall).y;
+    const float left = turningPoint(launcher, {-1, 0}, LayerManager::LayerUI).x;
+    const float right = turningPoint(launcher, {1, 0}, LayerManager::LayerUI).x;
+
+    // What the player sees behind the pieces at a height: the last picture drawn there across the field.
+    std::vector<Rect> across;
+    for (const Element& each : elements) {
+        if (each.opaque && !each.isText && each.rect.min.x <= left + kSlack &&
+            each.rect.max.x >= right - kSlack)
+            across.push_back(each.rect);
+    }
+    const auto seenAt = [&across](float y) -> const Rect* {
+        const auto found = std::ranges::find_if(
+            across.rbegin(), across.rend(), [y](Rect rect) { return y >= rect.min.y && y <= rect.max.y; });
+        return found == across.rend() ? nullptr : &*found;
+    };
+    const Rect* bare = seenAt(ceiling - kSlack);
+    const float top = safeArea().max.y;
+    std::vector<float> edges{ceiling, top};
+    for (const Rect rect : across) {
+        for (const float y : {rect.min.y, rect.max.y}) {
+            if (y > ceiling && y < top)
+                edges.push_back(y);
+        }
+    }
+    std::ranges::sort(edges);
+    edges.erase(std::ranges::unique(edges).begin(), edges.end());
+    // The runs of bare field from the ceiling up to the top of the safe area.
+    std::vector<std::pair<float, float>> bands;
+    for (std::size_t index = 0; index + 1 < edges.size(); ++index) {
+        if (seenAt((edges[index] + edges[index + 1]) / 2) != bare)
+            continue;
+        if (!bands.empty() && bands.back().second == edges[index])
+            bands.back().second = edges[index + 1];
+        else
+            bands.emplace_back(edges[index], edges[index + 1]);
+    }
+    for (const auto& [from, to] : bands) {
+        if (from == ceiling && to - from > kSlack)
+            fault("the balls turn at the ceiling, y ", ceiling, ", in bare field: the edge that shows is ",
+                  to - from, " over it");
+        else if (from != ceiling && to - from > kBareBand)
+            fault("a band of bare field ", to - from, " tall lies over the ceiling, from y ", from);
+    }
+
+    const float overCeiling = worldRect(named(view, "TopBar")).min.y - ceiling;
+    const float underFloor = floor - worldRect(named(view, "BottomBar")).max.y;
+    if (overCeiling > kSlack && underFloor > kSlack)
+        fault("the spare height is split: ", overCeiling, " between the header and the ceiling and ",
+              underFloor, " between the floor and the props bar");
+}
+
 /// Every fault of the view, one per line.
 std::vector<std::string> faultsOf(const Node& view, std::string_view viewName, Frame frame) {
     const std::vector<Element> elements = elementsOf(view);
-    std::vector<std::string> faults;
-    const auto fault = [&faults](const auto&... parts) {
-        std::ostringstream line;
-        (line << ... << parts);
-        faults.push_back(line.str());
-    };
+    Faults fault;
+    crowdedCrosses(elements, fault);
+    fieldEdges(view, elements, fault);
 
     const Rect safe = safeArea();
     const Rect inset{safe.min + Vec2{kEdgeMargin, kEdgeMargin}, safe.max - Vec2{kEdgeMargin, kEdgeMargin}};
@@ -584,7 +709,7 @@ std::vector<std::string> faultsOf(const Node& view, std::string_view viewName, F
             fault("the pop-up at ", content, " stands off the safe area's middle by ", off.x, ", ", off.y);
     }
     if (frame != Frame::TopBar && frame != Frame::Bars)
-        return faults;
+        return fault.lines;
     // A view over the whole screen, as a pop-up is, can use no more of it than the safe area: its bars keep
     // to the safe edges. A view fitted to the safe area has the same edges.
     const Rect whole = intersection(worldRect(view), safe);
@@ -606,7 +731,7 @@ std::vector<std::string> faultsOf(const Node& view, std::string_view viewName, F
               " under the view's top");
     if (frame == Frame::Bars && bottom - whole.min.y > kBarTolerance)
         fault("the bottom bar floats: it ends ", bottom - whole.min.y, " over the view's bottom");
-    return faults;
+    return fault.lines;
 }
 
 // The check.

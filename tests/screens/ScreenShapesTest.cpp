@@ -1,4 +1,5 @@
 #include "core/levels/DataLevelManager.h"
+#include "engine/motion/TweenAnimation.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasScaler.h"
@@ -35,11 +36,12 @@ Scenario played(const ScreenShape& shape, int levelsWon = 45) {
 /// Side insets put the field at a fraction of the screen's width, which the sums of the layout round.
 constexpr float kRounding = 1e-3F;
 
-/// Every collider of the game screen, as seen from the launcher: walls, ceiling, dead line, floor, bricks.
+/// Every collider of the game screen, as seen from the launcher: walls, ceiling, dead line, floor, bricks;
+/// and the recall button, which keeps to the floor.
 std::vector<Vec2> fieldFromTheLauncher(TestGame& game) {
     const GameScreen& screen = game.control().CurrentGame();
     const Vec2 gun = screen.GetShooter().mGun->worldPosition();
-    std::vector<Vec2> places;
+    std::vector<Vec2> places{screen.mFallDownBallsButtonAnimation->node().worldPosition() - gun};
     for (const Collider* collider : screen.node().getAll<Collider>())
         places.push_back(collider->node().worldPosition() - gun);
     std::ranges::sort(places, [](Vec2 a, Vec2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
@@ -65,17 +67,6 @@ Span safeSpan() {
     const CanvasScaler& scaler = scene().scaler();
     const Rect safe = scaler.safeArea();
     return {safe.min.y / scaler.pixelsPerUnit(), safe.max.y / scaler.pixelsPerUnit()};
-}
-
-const Node& named(const Node& root, std::string_view name) {
-    const Node* found = nullptr;
-    root.visit([&](const Node& node) {
-        if (!found && node.name() == name)
-            found = &node;
-    });
-    if (!found)
-        throw std::runtime_error("no node called " + std::string(name));
-    return *found;
 }
 
 TEST(ScreenShapes, TheFieldIsTheSameOnEveryShapeAndFitsBetweenTheBars) {
@@ -105,12 +96,10 @@ TEST(ScreenShapes, TheFieldIsTheSameOnEveryShapeAndFitsBetweenTheBars) {
         constexpr float kSlack = 0.01F;
         EXPECT_NEAR(header.top, safe.top, kSlack) << shape.name;
         EXPECT_NEAR(props.bottom, safe.bottom, kSlack) << shape.name;
-        // On the canvas's shape the ceiling meets the header and the floor the props bar; elsewhere the
-        // frame, as tall as the canvas, stands in the middle between them.
-        EXPECT_LE(field.top, header.top + kSlack) << shape.name;
+        // The frame, as tall as the canvas, hangs from the top, where the header ends at its ceiling; what a
+        // taller screen has to spare lies between its floor and the props bar.
+        EXPECT_NEAR(field.top, header.top, kSlack) << shape.name << ": the field hangs from the header";
         EXPECT_GE(field.bottom, props.bottom - kSlack) << shape.name;
-        EXPECT_NEAR((field.top - header.top) - (props.bottom - field.bottom), 0, kSlack)
-            << shape.name << ": the field stands in the middle";
     }
 }
 

@@ -79,6 +79,11 @@ UIGameEndless& startEndless(TestGame& game) {
     return screen;
 }
 
+Vec2 onTheField(const GameScreen& screen, Vec2 world) {
+    // The launcher's node stands at the field's origin.
+    return world - screen.GetShooter().node().worldPosition();
+}
+
 void aim(TestGame& game, float degrees) {
     const Vec2 gun = game.control().CurrentGame().GetShooter().mGun->worldPosition();
     // Near enough to be on the screen from any launch point.

@@ -25,6 +25,9 @@ Scenario experienced(Scenario scenario = {});
 UIGameLevel& startLevel(TestGame& game, const DataLevel& level);
 UIGameEndless& startEndless(TestGame& game);
 
+/// A point of the world in the field's own units and origin, those of field::kBounds, on any screen shape.
+Vec2 onTheField(const GameScreen& screen, Vec2 world);
+
 /// Presses the field so as to aim at an angle, in degrees from the right, and holds.
 void aim(TestGame& game, float degrees);
 /// Aims and lets go.

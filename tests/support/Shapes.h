@@ -6,6 +6,9 @@
 
 #include <array>
 #include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace tavorin::test {
 
@@ -28,6 +31,18 @@ inline constexpr std::array kScreenShapes{
     ScreenShape{"1536x2048", {1536, 2048}, {}},
     ScreenShape{"600x800", {600, 800}, {}},
 };
+
+/// The first node of that name in the tree.
+inline const Node& named(const Node& root, std::string_view name) {
+    const Node* found = nullptr;
+    root.visit([&](const Node& node) {
+        if (!found && node.name() == name)
+            found = &node;
+    });
+    if (!found)
+        throw std::runtime_error("no node called " + std::string(name));
+    return *found;
+}
 
 /// The scenario on a screen of the shape.
 inline Scenario on(const ScreenShape& shape, Scenario scenario) {

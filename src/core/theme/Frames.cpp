@@ -16,8 +16,13 @@ constexpr float kScreenTime = 0.15F;
 
 /// Between a sheet's card and the bottom of the safe area: room for its shadow and a little more.
 constexpr float kSheetMargin = 24;
-/// Narrower than the content, to stay clear of a cross in the corner.
-constexpr float kTitleWidth = kContentWidth - 100;
+/// The middle of a cross in a card's corner, in from the top right, and the side of its picture.
+constexpr Vec2 kCrossInset{56, 66};
+constexpr float kCrossSide = 40;
+/// A title keeps this far from a cross on either side, and so stays in the middle; a longer one shrinks.
+constexpr float kCrossClearance = 40;
+constexpr float kTitleWidth =
+    kContentWidth + 2 * kCardMargin - 2 * (kCrossInset.x + kCrossSide / 2 + kCrossClearance);
 constexpr float kTitleHeight = 64;
 
 /// Fills the screen, dimmed, and swallows touches. Returns the root.
@@ -101,8 +106,8 @@ Text& titleOf(Node& card) {
 }
 
 UIButton& cornerCross(Node& card, Callback onClick) {
-    Node& corner = unarranged(card.addChild("Close", at::topRight(56, 66, {88, 88})));
-    icon(corner, "close", at::size(40, 40), kMuted);
+    Node& corner = unarranged(card.addChild("Close", at::topRight(kCrossInset.x, kCrossInset.y, {88, 88})));
+    icon(corner, "close", at::size(kCrossSide, kCrossSide), kMuted);
     return tappable(corner, std::move(onClick));
 }
 

@@ -120,7 +120,9 @@ UIButton& button(Node& parent, std::string_view content, Callback onClick, const
 }
 
 UIButton& primaryButton(Node& parent, std::string_view content, Callback onClick, const Place& place) {
-    return button(parent, content, std::move(onClick), {.color = kGo, .place = place, .textSize = 42});
+    ButtonStyle style = kPrimaryStyle;
+    style.place = place;
+    return button(parent, content, std::move(onClick), style);
 }
 
 UIButton& videoButton(Node& parent, std::string_view content, Callback onClick, const Place& place) {

@@ -71,6 +71,9 @@ Node& faceOf(UIButton& button);
 /// The row with the icon and text of a button made by the next three, to which more can be added.
 Node& contentOf(UIButton& button);
 
+/// The look of primaryButton(), for a dialog that makes its own buttons from a colour and a text size.
+constexpr ButtonStyle kPrimaryStyle{.color = kGo, .textSize = 42};
+
 UIButton& button(Node& parent, std::string_view text, Callback onClick, const ButtonStyle& style = {});
 /// The one action that a dialog invites.
 UIButton& primaryButton(Node& parent, std::string_view text, Callback onClick,

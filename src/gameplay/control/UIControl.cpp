@@ -6,6 +6,7 @@
 #include "core/stores/DataSetting.h"
 #include "core/stores/DataStatistics.h"
 #include "core/stores/DataTheme.h"
+#include "core/theme/Widgets.h"
 #include "engine/motion/GameTime.h"
 #include "engine/services/MessageBus.h"
 #include "engine/services/Resources.h"
@@ -112,8 +113,16 @@ void UIControl::OnHomeShown() {
         ShowDailyLogin(loginWeekOn(login.GetContinuousLoginDays()));
     ZQ::AdLogicManager::Instance().ShowUpgradeDialog(canvas.get());
     ZQ::AdSdk::Instance().ShowBanner();
-    if (const auto notice = lostSavesNotice())
-        ZQ::ZQCommonMsgDialog::Show(kLostSavesTitle, *notice, nullptr, *canvas);
+    if (const auto notice = lostSavesNotice()) {
+        // The kit's dialog, told the game's colours: without them it has the kit's own.
+        constexpr theme::ButtonStyle kLook = theme::kPrimaryStyle;
+        const ZQ::MsgBtnData ok{.id = 1,
+                                .text = "OK",
+                                .textColor = theme::inkOn(kLook.color),
+                                .bgColor = kLook.color,
+                                .textSize = static_cast<int>(kLook.textSize)};
+        ZQ::ZQCommonMsgDialog::Show(kLostSavesTitle, *notice, {ok}, *canvas);
+    }
 }
 
 void UIControl::onUpdate() {

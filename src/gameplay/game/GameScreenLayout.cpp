@@ -17,10 +17,11 @@ constexpr Vec2 kLevelBoardStart{0, 835};
 constexpr Vec2 kEndlessBoardStart{0, 825};
 constexpr float kWallThickness = 200;
 constexpr float kHeaderLine = 155;
-/// The header runs from the top of the screen to the ceiling of a screen of the canvas's shape, the props
-/// bar from its floor to the bottom.
+/// The header runs from the top of the screen to the ceiling. The props bar is as tall as the room under the
+/// floor on a screen of the canvas's shape.
 constexpr float kTopBarHeight = 210;
 constexpr float kBottomBarHeight = 160;
+/// The middle of the props and of the recall button that stands in for them, over the canvas's bottom.
 constexpr float kToolBarLine = 80;
 constexpr float kSwapTime = 0.18F;
 
@@ -28,13 +29,12 @@ constexpr float fromTop(float y) {
     return kCanvasSize.y / 2 - y;
 }
 
-/// Bands that run past the sides of any screen, and the column of the field between them. Both reach up to
-/// the header, however far above the ceiling a tall screen puts it.
+/// Bands that run past the sides of any screen from the ceiling down, and the column of the field between
+/// them. Under the floor one dark band runs to the bottom of the screen, behind the props bar.
 void backdrop(Node& column) {
-    constexpr float kAboveCeiling = fromTop(field::kCeiling) - theme::kBeyond;
-    theme::footer(column, theme::kNight.darker(0.2F), kAboveCeiling);
+    theme::footer(column, theme::kNight.darker(0.2F), fromTop(field::kCeiling));
     theme::panel(column, theme::kField, 0,
-                 at::fill(0, kAboveCeiling, 0, kCanvasSize.y - fromTop(field::kFloor)));
+                 at::fill(0, fromTop(field::kCeiling), 0, kCanvasSize.y - fromTop(field::kFloor)));
     for (const float side : {-1.0F, 1.0F}) {
         theme::panel(column, theme::kRaised, 0,
                      at::center(side * (kCanvasSize.x / 2 + 2), field::kBounds.center().y,
@@ -99,7 +99,9 @@ void hintButton(Node& parent, std::string_view iconName, const Place& place, Cal
     theme::tappable(target, std::move(onClick));
 }
 
-void toolBar(GameScreen& screen, Node& bottom) {
+/// The props keep to the bottom of the screen; the recall button, which takes their place while the balls
+/// fly, keeps to the floor.
+void toolBar(GameScreen& screen, Node& bottom, Node& column) {
     Node& bar = bottom.addChild("ToolBar", at::bottom(0, kToolBarLine, {kCanvasSize.x, 100}));
     float x = 98;
     for (const Prop prop : kProps) {
@@ -112,13 +114,14 @@ void toolBar(GameScreen& screen, Node& bottom) {
     screen.mToolBarAnimation = unfold(bar);
 
     UIButton& recall =
-        theme::button(bottom, "Recall", handler(screen, &GameScreen::FallDownBalls),
+        theme::button(column, "Recall", handler(screen, &GameScreen::FallDownBalls),
                       {.icon = "down", .place = at::bottom(0, kToolBarLine, {300, 100}), .textSize = 34});
     screen.mFallDownBallsButtonAnimation = unfold(recall.node());
 }
 
-/// The field keeps the canvas's shape on every screen, centred between the header and the props bar, which
-/// keep to the screen's edges.
+/// The field keeps the canvas's shape on every screen and hangs from the header, whose lower edge is its
+/// ceiling, so that the balls turn where the player sees the field end. What a taller screen has to spare
+/// lies in one band, between the floor and the props bar, which keeps to the bottom edge.
 struct Frame {
     Node& field;
     Node& header;
@@ -129,7 +132,7 @@ template <class BoardKind, class ShooterKind>
 Frame playField(GameScreen& screen, Ref<BoardKind>& board, Ref<ShooterKind>& shooter, Vec2 boardStart) {
     Node& surface = theme::cover(screen.node());
     Node& screenColumn = theme::screenColumn(screen);
-    Node& column = screenColumn.addChild("Play", at::size(kCanvasSize.x, kCanvasSize.y));
+    Node& column = screenColumn.addChild("Play", at::top(0, kCanvasSize.y / 2, kCanvasSize));
     backdrop(column);
 
     Node& mask = column.addChild(
@@ -150,13 +153,13 @@ Frame playField(GameScreen& screen, Ref<BoardKind>& board, Ref<ShooterKind>& sho
     shooter->mTouchSurface = surface;
 
     Node& header = theme::topBar(screenColumn, kTopBarHeight);
-    // Over the field's band, which reaches up behind it, and past the top of the screen.
+    // Past the top of any screen and past its sides, over the bands beside the field.
     theme::panel(header, theme::kDusk, 0, at::fill(-theme::kBeyond, -theme::kBeyond, -theme::kBeyond, 0));
     theme::iconButton(header, "pause", handler(screen, &GameScreen::PauseGame),
                       at::topLeft(64, kHeaderLine - 4, {82, 82}));
     screen.mCoin = theme::coinCounter(header, at::topRight(110, kHeaderLine - 4, theme::kCounterSize),
                                       handler(screen, &GameScreen::AddStars));
-    toolBar(screen, theme::bottomBar(screenColumn, kBottomBarHeight));
+    toolBar(screen, theme::bottomBar(screenColumn, kBottomBarHeight), column);
     return {column, header};
 }
 
