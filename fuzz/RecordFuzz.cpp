@@ -26,8 +26,8 @@ void readAs(const Json& json) {
 } // namespace
 
 void fuzz::read(std::string_view text) {
-    for (const platform::SavedRow& row : platform::readSavedPages(text, text))
-        fuzz::check(!row.key.empty());
+    for (const platform::FoundRow& found : platform::readSavedPages(text, text).rows)
+        fuzz::check(!found.row.key.empty());
     Json json;
     try {
         json = parseJson(text);

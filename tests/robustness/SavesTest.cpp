@@ -2,6 +2,7 @@
 
 #include "core/records/RecordJson.h"
 #include "core/records/SavedState.h"
+#include "core/stores/DataGameLevel.h"
 #include "core/stores/DataProgressLevel.h"
 #include "core/stores/DataUser.h"
 #include "core/theme/Palette.h"
@@ -205,6 +206,50 @@ TEST(LostSaves, ACutFileKeepsTheCoinsAndTheWonLevelsAndThePlayerIsTold) {
     EXPECT_EQ(wonLevels(), kWonLevels);
     EXPECT_EQ(game.logged("restored from the"), 2);
     expectToldOnce(game, "damaged");
+}
+
+/// The won levels that a save file holds.
+int wonLevelsIn(const fs::path& file) {
+    const auto levels =
+        parseRecord<std::vector<DataGameLevel>>(entriesOf(file, Database::Access::Unchanging).at("DataGameLevelsName"));
+    return static_cast<int>(std::ranges::count(levels, Define::isFinish, &DataGameLevel::level_state));
+}
+
+TEST(LostSaves, ADamagedRecordComesBackFromTheLastGoodCopyAndThePlayerIsToldWhatIsOlder) {
+    const struct {
+        const char* name;
+        void (*apply)(const fs::path&);
+    } damages[]{
+        // The record's page is sound to SQLite, and its text may even read; only its checksum can tell.
+        {"a quote made b", [](const fs::path& file) {
+             std::string content = platform::readFile(file).value();
+             content[content.find(R"("level_id":10,)")] = 'b';
+             platform::replaceFile(file, content);
+         }},
+        {"an overflow page garbled",
+         [](const fs::path& file) {
+             garblePage(file, platform::readFile(file).value().find(R"("level_id":500,)") / kPage);
+         }},
+    };
+    for (const auto& [name, apply] : damages) {
+        SCOPED_TRACE(name);
+        TestGame game(withCoins(kCoins, withProgress(kWonLevels - 1, 3)));
+        game.restart();
+        // One more win, which the last good copy made at this start does not hold.
+        DataProgressLevel::Instance().CompleteGameLevel(kWonLevels - 1, 3, 100);
+        const fs::path file = game.dataFolder() / "prefs.db";
+        const fs::path copy = game.dataFolder() / "prefs.db.good";
+        game.restart(Greetings::Kept, [&] {
+            ASSERT_EQ(wonLevelsIn(file), kWonLevels);
+            ASSERT_EQ(wonLevelsIn(copy), kWonLevels - 1);
+            apply(file);
+        });
+        EXPECT_EQ(game.coins(), kCoins);
+        EXPECT_EQ(wonLevels(), kWonLevels - 1);
+        EXPECT_EQ(game.logged("older than their last save: DataGameLevelsName"), 1);
+        expectToldOnce(game, "Your level progress came back as saved a little earlier.");
+        EXPECT_EQ(wonLevelsIn(copy), kWonLevels - 1) << "the copy is never made from the damaged file";
+    }
 }
 
 TEST(LostSaves, SavesRefusedByAHeldLockReachTheFileOnTheFollowingFrames) {

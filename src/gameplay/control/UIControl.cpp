@@ -32,6 +32,17 @@ namespace {
 constexpr int kFrameRate = 60;
 constexpr const char* kLostSavesTitle = "Saved progress";
 
+/// The kit's dialog, told the game's colours: without them it has the kit's own.
+void showSavesNotice(const std::string& notice, Node& canvas) {
+    constexpr theme::ButtonStyle kLook = theme::kPrimaryStyle;
+    const ZQ::MsgBtnData ok{.id = 1,
+                            .text = "OK",
+                            .textColor = theme::inkOn(kLook.color),
+                            .bgColor = kLook.color,
+                            .textSize = static_cast<int>(kLook.textSize)};
+    ZQ::ZQCommonMsgDialog::Show(kLostSavesTitle, notice, {ok}, canvas);
+}
+
 } // namespace
 
 void UIControl::onWake() {
@@ -113,21 +124,13 @@ void UIControl::OnHomeShown() {
         ShowDailyLogin(loginWeekOn(login.GetContinuousLoginDays()));
     ZQ::AdLogicManager::Instance().ShowUpgradeDialog(canvas.get());
     ZQ::AdSdk::Instance().ShowBanner();
-    if (const auto notice = lostSavesNotice()) {
-        // The kit's dialog, told the game's colours: without them it has the kit's own.
-        constexpr theme::ButtonStyle kLook = theme::kPrimaryStyle;
-        const ZQ::MsgBtnData ok{.id = 1,
-                                .text = "OK",
-                                .textColor = theme::inkOn(kLook.color),
-                                .bgColor = kLook.color,
-                                .textSize = static_cast<int>(kLook.textSize)};
-        ZQ::ZQCommonMsgDialog::Show(kLostSavesTitle, *notice, {ok}, *canvas);
-    }
+    if (const auto notice = lostSavesNotice())
+        showSavesNotice(*notice, *canvas);
 }
 
 void UIControl::onUpdate() {
     if (const auto notice = outOfSpaceNotice())
-        ZQ::ZQCommonMsgDialog::Show(kLostSavesTitle, *notice, nullptr, *canvas);
+        showSavesNotice(*notice, *canvas);
 }
 
 void UIControl::ControlGameMusic(bool isOn) {

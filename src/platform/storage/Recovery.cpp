@@ -74,17 +74,18 @@ bool readPages(const std::filesystem::path& file, Source pages, Source log, std:
     return !found.cutShort && content.size() < budget.bytes && logContent.size() < budget.bytes;
 }
 
+/// A row whose checksum passes is what the game saved; one from before rows were checked is trusted when
+/// it reads as its record.
+bool checksOut(const Candidate& version, const RecordCheck& check) {
+    return version.state == RowState::Sound ||
+           (version.state == RowState::Unchecked && check(version.row.key, version.row.value));
+}
+
 void choose(Recovery& recovery, const std::string& key, std::vector<Candidate>& versions,
             const RecordCheck& check) {
     std::ranges::stable_sort(versions, newer);
-    const auto checksOut = [&](const Candidate& version) {
-        return version.state != RowState::Damaged && check(key, version.row.value);
-    };
-    auto winner = std::ranges::find_if(versions, checksOut);
-    // A text that the game itself saved so, checksum and all, is kept as it is: its record's reader refuses
-    // it and sets it aside as it would any other.
-    if (winner == versions.end())
-        winner = std::ranges::find(versions, RowState::Sound, &Candidate::state);
+    const auto sound = [&check](const Candidate& version) { return checksOut(version, check); };
+    const auto winner = std::ranges::find_if(versions, sound);
     if (winner == versions.end()) {
         recovery.lost.push_back(key);
         return;
@@ -95,9 +96,8 @@ void choose(Recovery& recovery, const std::string& key, std::vector<Candidate>& 
     });
     if (lostNewer || winner->source >= Source::Copy)
         recovery.older.push_back(key);
-    const bool fileRowDamaged = std::any_of(versions.begin(), versions.end(), [&](const Candidate& version) {
-        return version.source == Source::File && !checksOut(version) && version.state != RowState::Sound;
-    });
+    const bool fileRowDamaged = std::ranges::any_of(
+        versions, [&](const Candidate& version) { return version.source == Source::File && !sound(version); });
     if (winner->source != Source::File || fileRowDamaged)
         recovery.fileSound = false;
     recovery.rows.insert_or_assign(key, Restored{std::move(winner->row), winner->source});
@@ -145,9 +145,11 @@ void writeLastGoodCopy(Database& source, const std::filesystem::path& copy, cons
         // What the copy holds is what a recovery will trust.
         Database(draft, Database::Access::Unchanging)
             .query("SELECT rowid, * FROM prefs", {}, [&](const SqlRow& row) {
-                const SavedRow saved = SavedRow::of(row);
-                if (stateOf(saved) == RowState::Damaged || !check(saved.key, saved.value))
-                    throw DatabaseError(draft.string() + ": the entry " + saved.key + " does not check out",
+                SavedRow saved = SavedRow::of(row);
+                const RowState state = stateOf(saved);
+                if (!checksOut({std::move(saved), state}, check))
+                    throw DatabaseError(draft.string() + ": the entry " + row.text("key") +
+                                            " does not check out",
                                         true);
             });
         syncAndRename(draft, copy);

@@ -58,8 +58,8 @@ std::string keyList(const std::vector<std::string>& keys);
 /// either copy whole. Throws DatabaseError or std::system_error, and then the last copy stays.
 void writeLastGoodCopy(Database& source, const std::filesystem::path& copy, const RecordCheck& check);
 
-/// For each key, the version that checks out (its checksum passes and its record reads) with the highest
-/// sequence, of all that the file holds as SQLite reads it and page by page, with its log, and of all that
+/// For each key, the version that checks out (its checksum passes; a row from before rows were checked must
+/// read as its record) with the highest sequence, of all that the file holds as SQLite reads it and page by page, with its log, and of all that
 /// the copy holds. A file that is missing or unreadable gives nothing. Never writes to either file.
 Recovery recover(const std::filesystem::path& file, const std::filesystem::path& copy,
                  const RecordCheck& check);
