@@ -7,7 +7,8 @@
 //   checksumOfTheLevels   the checksum of a save of the level list, which every win writes
 //   readingTheRows        what a start did before it checked the store: SQLite's reading of every row
 //   checkAtTheStart       what a start does now before it trusts the store: every version of every entry in
-//                         the file, its pages and its log, and in the copy, each newest one read as its record
+//                         the file, its pages and its log, and in the copy, each newest one read as its
+//                         record
 //   rowsOfADamagedFile    the recovery of a file cut by its last page, with its copy beside it
 //   rowsOfADamaged1MbFile the same for a store that has grown to a megabyte
 #include "core/records/SavedState.h"

@@ -124,7 +124,8 @@ def read_records(file, salvaged=False):
         with contextlib.closing(sqlite3.connect(copy)) as store:
             store.text_factory = lambda text: text.decode(errors="replace")
             for query in queries:
-                with contextlib.suppress(sqlite3.DatabaseError):
+                # A damaged schema can make even SQLite's message about it undecodable.
+                with contextlib.suppress(sqlite3.DatabaseError, UnicodeDecodeError):
                     found = dict(store.execute(query)) | (found or {})
         return found
 

@@ -34,6 +34,9 @@ Desktop::Desktop(const std::filesystem::path& dataFolder, const WindowOptions& o
 void Desktop::saveBeforeQuit() {
     if (const Unsaved unsaved = preferences.flushBeforeQuit(); !unsaved.keys.empty())
         fmt::print(stderr, "tavorin: {}\n", unsaved.message());
+    if (preferences.outOfSpace())
+        fmt::print(stderr,
+                   "tavorin: the disk ran out of room for the saves; free some space before the next game\n");
 }
 
 } // namespace tavorin::platform

@@ -210,8 +210,8 @@ TEST(LostSaves, ACutFileKeepsTheCoinsAndTheWonLevelsAndThePlayerIsTold) {
 
 /// The won levels that a save file holds.
 int wonLevelsIn(const fs::path& file) {
-    const auto levels =
-        parseRecord<std::vector<DataGameLevel>>(entriesOf(file, Database::Access::Unchanging).at("DataGameLevelsName"));
+    const auto levels = parseRecord<std::vector<DataGameLevel>>(
+        entriesOf(file, Database::Access::Unchanging).at("DataGameLevelsName"));
     return static_cast<int>(std::ranges::count(levels, Define::isFinish, &DataGameLevel::level_state));
 }
 
@@ -221,7 +221,8 @@ TEST(LostSaves, ADamagedRecordComesBackFromTheLastGoodCopyAndThePlayerIsToldWhat
         void (*apply)(const fs::path&);
     } damages[]{
         // The record's page is sound to SQLite, and its text may even read; only its checksum can tell.
-        {"a quote made b", [](const fs::path& file) {
+        {"a quote made b",
+         [](const fs::path& file) {
              std::string content = platform::readFile(file).value();
              content[content.find(R"("level_id":10,)")] = 'b';
              platform::replaceFile(file, content);

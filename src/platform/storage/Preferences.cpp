@@ -64,9 +64,8 @@ std::optional<std::string> writeAside(const fs::path& file, const fs::path& note
         writeRows(database, rows);
         return std::nullopt;
     } catch (const DatabaseError& error) {
-        std::vector<std::string> keys;
-        for (const SavedRow& row : rows)
-            keys.push_back(row.key);
+        std::vector<std::string> keys(rows.size());
+        std::ranges::transform(rows, keys.begin(), &SavedRow::key);
         writeNote(note, keys);
         return error.what();
     }

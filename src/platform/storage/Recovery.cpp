@@ -96,8 +96,9 @@ void choose(Recovery& recovery, const std::string& key, std::vector<Candidate>& 
     });
     if (lostNewer || winner->source >= Source::Copy)
         recovery.older.push_back(key);
-    const bool fileRowDamaged = std::ranges::any_of(
-        versions, [&](const Candidate& version) { return version.source == Source::File && !sound(version); });
+    const bool fileRowDamaged = std::ranges::any_of(versions, [&](const Candidate& version) {
+        return version.source == Source::File && !sound(version);
+    });
     if (winner->source != Source::File || fileRowDamaged)
         recovery.fileSound = false;
     recovery.rows.insert_or_assign(key, Restored{std::move(winner->row), winner->source});
@@ -148,9 +149,8 @@ void writeLastGoodCopy(Database& source, const std::filesystem::path& copy, cons
                 SavedRow saved = SavedRow::of(row);
                 const RowState state = stateOf(saved);
                 if (!checksOut({std::move(saved), state}, check))
-                    throw DatabaseError(draft.string() + ": the entry " + row.text("key") +
-                                            " does not check out",
-                                        true);
+                    throw DatabaseError(
+                        draft.string() + ": the entry " + row.text("key") + " does not check out", true);
             });
         syncAndRename(draft, copy);
     } catch (...) {

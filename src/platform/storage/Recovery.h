@@ -59,8 +59,9 @@ std::string keyList(const std::vector<std::string>& keys);
 void writeLastGoodCopy(Database& source, const std::filesystem::path& copy, const RecordCheck& check);
 
 /// For each key, the version that checks out (its checksum passes; a row from before rows were checked must
-/// read as its record) with the highest sequence, of all that the file holds as SQLite reads it and page by page, with its log, and of all that
-/// the copy holds. A file that is missing or unreadable gives nothing. Never writes to either file.
+/// read as its record) with the highest sequence, of all that the file holds as SQLite reads it and page by
+/// page, with its log, and of all that the copy holds. A file that is missing or unreadable gives nothing.
+/// Never writes to either file.
 Recovery recover(const std::filesystem::path& file, const std::filesystem::path& copy,
                  const RecordCheck& check);
 
