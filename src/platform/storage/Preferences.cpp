@@ -88,6 +88,7 @@ Preferences::Preferences(const fs::path& file, RecordCheck check)
             // The reserve is there for this: with it given up, the file may open after all.
             if (!error.full() || !giveUpReserve())
                 throw;
+            mOutOfSpace = true;
             start();
         }
     } catch (const std::exception& error) {
@@ -116,8 +117,8 @@ void Preferences::workWithoutFile(const std::exception& error) {
     for (const auto& [key, restored] : mRecovery->rows)
         mEntries.insert_or_assign(key, restored.row.value);
     mLastSequence = std::max(mLastSequence, mRecovery->lastSequence);
-    // A file that was read whole and sound has lost nothing; the failure to open it is told on its own.
-    if (mRecovery->fileSound)
+    // A file from which nothing is missing or older has lost nothing; the failure to open it is told apart.
+    if (!mRecovery->incomplete())
         mRecovery.reset();
 }
 
@@ -404,9 +405,10 @@ std::vector<std::string> Preferences::lossReport() const {
         lines.push_back("cannot open the saved state, so nothing can be saved until it opens: " +
                         *mOpenFailure);
     if (mRecovery) {
-        lines.push_back(mMovedAside ? "the saved state did not check out and has been moved to " +
-                                          mMovedAside->string()
-                                    : std::string("the saved state was missing or empty"));
+        lines.push_back(
+            mMovedAside ? "the saved state did not check out and has been moved to " + mMovedAside->string()
+            : mOpenFailure ? std::string("the saved state was read as it stands, without opening it")
+                           : std::string("the saved state was missing or empty"));
         for (const Source source :
              {Source::File, Source::Log, Source::FilePages, Source::Copy, Source::CopyPages}) {
             if (const auto keys = mRecovery->from(source); !keys.empty())

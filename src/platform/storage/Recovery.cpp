@@ -3,6 +3,7 @@
 #include "platform/storage/Files.h"
 
 #include <algorithm>
+#include <iterator>
 #include <new>
 #include <set>
 #include <utility>
@@ -27,38 +28,55 @@ bool newer(const Candidate& first, const Candidate& second) {
            (order(first.row) == order(second.row) && first.source < second.source);
 }
 
-/// The rows that SQLite returns, as far as it gets; whether it got through all of them.
+/// Every row, through one kind of access. Throws DatabaseError.
+std::vector<Candidate> rowsThrough(const std::filesystem::path& file, Database::Access access,
+                                   Source source) {
+    Database database(file, access);
+    bool hasTable = false;
+    database.query("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", {},
+                   [&hasTable](const SqlRow&) { hasTable = true; });
+    std::vector<Candidate> rows;
+    if (!hasTable)
+        return rows;
+    // A damaged page may give one row many times over: that is where SQLite's reading stops.
+    std::set<std::int64_t> rowids;
+    std::size_t bytes = 0;
+    database.query("SELECT rowid, * FROM prefs", {}, [&](const SqlRow& row) {
+        SavedRow saved = SavedRow::of(row);
+        const auto* text = std::get_if<std::string>(&saved.value);
+        bytes += saved.key.size() + (text ? text->size() : 0);
+        if (!rowids.insert(saved.rowid).second || bytes > ReadBudget{}.bytes)
+            throw DatabaseError(file.string() + ": a row repeats, or the rows are larger than any store",
+                                true);
+        const RowState state = stateOf(saved);
+        rows.push_back({std::move(saved), state, source});
+    });
+    return rows;
+}
+
+/// The rows that SQLite returns; whether it got through all of them.
 bool readRows(const std::filesystem::path& file, Source source, std::vector<Candidate>& into) {
     const std::filesystem::path logFile = file.string() + "-wal";
     // A file that is not there, or was never written, holds nothing to lose.
     if (fileSize(file).value_or(0) == 0 && !isFile(logFile))
         return true;
-    try {
-        // Without a log, nothing has to be locked or written beside the file to read it.
-        Database database(file, isFile(logFile) ? Database::Access::Read : Database::Access::Unchanging);
-        bool hasTable = false;
-        database.query("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", {},
-                       [&hasTable](const SqlRow&) { hasTable = true; });
-        if (!hasTable)
+    // Without a log, nothing has to be locked or written beside the file to read it. With one, a file that
+    // cannot be opened for want of room beside it is read as it stands, and its log page by page.
+    using Access = Database::Access;
+    const std::vector<Access> ways =
+        isFile(logFile) ? std::vector{Access::Read, Access::Unchanging} : std::vector{Access::Unchanging};
+    for (const Access access : ways) {
+        try {
+            std::ranges::move(rowsThrough(file, access, source), std::back_inserter(into));
             return true;
-        // A damaged page may give one row many times over: that is where SQLite's reading stops.
-        std::set<std::int64_t> rowids;
-        std::size_t bytes = 0;
-        database.query("SELECT rowid, * FROM prefs", {}, [&](const SqlRow& row) {
-            SavedRow saved = SavedRow::of(row);
-            const auto* text = std::get_if<std::string>(&saved.value);
-            bytes += saved.key.size() + (text ? text->size() : 0);
-            if (!rowids.insert(saved.rowid).second || bytes > ReadBudget{}.bytes)
-                throw DatabaseError(file.string() + ": a row repeats, or the rows are larger than any store",
-                                    true);
-            const RowState state = stateOf(saved);
-            into.push_back({std::move(saved), state, source});
-        });
-        return true;
-    } catch (const DatabaseError&) {
-        // The pages give what SQLite could not reach.
-    } catch (const std::bad_alloc&) {
-        // A file made to cost more than there is to give is damaged like any other.
+        } catch (const DatabaseError& error) {
+            // The pages give what SQLite could not reach.
+            if (error.damaged())
+                return false;
+        } catch (const std::bad_alloc&) {
+            // A file made to cost more than there is to give is damaged like any other.
+            return false;
+        }
     }
     return false;
 }
