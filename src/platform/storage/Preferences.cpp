@@ -105,7 +105,7 @@ void Preferences::workWithoutFile(const std::exception& error) {
     mDatabase.reset();
     mOpenFailure = error.what();
     const auto* databaseError = dynamic_cast<const DatabaseError*>(&error);
-    mOutOfSpace = databaseError && databaseError->full();
+    mOutOfSpace = mOutOfSpace || (databaseError && databaseError->full());
     if (!mRecovery) {
         try {
             mRecovery = recover(mFile, copyFile(), mCheck);
@@ -145,7 +145,7 @@ void Preferences::start() {
         write();
         for (auto& [key, restored] : found->rows)
             mEntries.insert_or_assign(key, std::move(restored.row.value));
-        mLastSequence = found->lastSequence;
+        mLastSequence = std::max(mLastSequence, found->lastSequence);
         return;
     }
     if (!found)
@@ -287,8 +287,9 @@ void Preferences::flush() {
             if (!error.full() || !giveUpReserve())
                 throw;
             mOutOfSpace = true;
+            const std::int64_t retry = ++mLastSequence;
             for (SavedRow& row : rows)
-                row = SavedRow::written(row.key, row.value, ++mLastSequence);
+                row = SavedRow::written(row.key, row.value, retry);
             writeRows(*mDatabase, rows);
         }
     } catch (const DatabaseError& error) {
@@ -366,9 +367,14 @@ Unsaved Preferences::flushBeforeQuit(std::chrono::milliseconds patience) {
 }
 
 void Preferences::flushInBackground(std::chrono::milliseconds patience) {
-    if (mLeaving || !flushWithin({}) || !mDatabase)
+    if (mLeaving || !flushWithin({}))
         return;
-    // Only a lock keeps the rows out now: a thread of its own waits it out.
+    // A file that cannot be opened will not open by waiting: the next start hears what is missing.
+    if (!mDatabase) {
+        noteUnsaved({mPending.begin(), mPending.end()});
+        return;
+    }
+    // A lock, or a disk with no room, keeps the rows out now: a thread of its own waits for them to pass.
     Leaving leaving;
     const std::int64_t sequence = ++mLastSequence;
     for (const std::string& key : mPending)
