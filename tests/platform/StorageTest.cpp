@@ -300,25 +300,25 @@ TEST(Storage, AFullDiskKeepsTheSavesInMemoryAndTheReserveLetsTheNextSaveThrough)
     const auto file = folder.path() / "prefs.db";
     const std::string levels = '"' + std::string(80000, 'l') + '"';
     {
-        const FullDisk disk(folder.path());
+        const FullDisk disk;
         Preferences preferences(file, savedValueReads);
         ASSERT_TRUE(platform::isFile(preferences.reserveFile()));
 
-        disk.leaveRoom(0);
+        disk.leaveRoom(folder.path(), 0);
         preferences.setString("levels", levels);
         EXPECT_NO_THROW(preferences.flush());
         EXPECT_FALSE(platform::isFile(preferences.reserveFile()));
         EXPECT_TRUE(preferences.outOfSpaceUntold());
         EXPECT_FALSE(preferences.outOfSpaceUntold()) << "the player is told once";
 
-        disk.leaveRoom(0);
+        disk.leaveRoom(folder.path(), 0);
         preferences.setString("coins", coins(5));
         EXPECT_THROW(preferences.flush(), platform::DatabaseError);
         preferences.tick(Preferences::kLongestRetry);
         EXPECT_EQ(preferences.flushBeforeQuit(0ms).keys, std::vector<std::string>{"coins"});
         EXPECT_EQ(preferences.getString("coins"), coins(5));
 
-        disk.leaveRoom(1 << 20);
+        disk.leaveRoom(folder.path(), 1 << 20);
         preferences.tick(Preferences::kLongestRetry);
         preferences.tick(Preferences::kCopyInterval);
         EXPECT_TRUE(platform::isFile(preferences.reserveFile())) << "taken back once there is room";

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "kit/dialogs/ZQCommonMsgDialog.h"
 #include "screens/home/UIHome.h"
+#include "support/FullDisk.h"
 #include "support/Play.h"
 
 #include <gtest/gtest.h>
@@ -269,6 +270,37 @@ TEST(LostSaves, SavesRefusedByAHeldLockReachTheFileOnTheFollowingFrames) {
         EXPECT_TRUE(saved.contains(key)) << key;
     EXPECT_NE(saved.at("DataStatistics"), normalStart.at("DataStatistics"));
     EXPECT_EQ(game.saved("DataStatistics"), preferences().getString("DataStatistics"));
+}
+
+TEST(LostSaves, AFullDiskIsToldOnceAndWhatCannotBeWrittenWaitsForRoom) {
+    const FullDisk disk;
+    TestGame game(withCoins(kCoins));
+    game.settle();
+    // More than the log has room for already, less than the reserve.
+    const auto saveLarge = [&game](char fill) {
+        preferences().setString("Large", '"' + std::string(300000, fill) + '"');
+        flushPreferences();
+        game.settle();
+    };
+    disk.leaveRoom(game.dataFolder(), 0);
+    saveLarge('a');
+    EXPECT_EQ(game.saved("Large").size(), 300002) << "written through the reserve";
+    EXPECT_TRUE(preferences().outOfSpace());
+    EXPECT_FALSE(platform::isFile(preferences().reserveFile()));
+    ZQ::ZQCommonMsgDialog* told = notice();
+    ASSERT_TRUE(told);
+    EXPECT_NE(told->uiContent->text().find("no room left"), std::string::npos) << told->uiContent->text();
+    game.tap("OK");
+    game.settle();
+
+    disk.leaveRoom(game.dataFolder(), 0);
+    saveLarge('b');
+    EXPECT_FALSE(notice()) << "told once";
+    EXPECT_EQ(game.saved("Large")[1], 'a');
+    EXPECT_EQ(preferences().getString("Large")[1], 'b');
+    disk.leaveRoom(game.dataFolder(), std::size_t{4} << 20U);
+    game.wait(Preferences::kLongestRetry);
+    EXPECT_EQ(game.saved("Large")[1], 'b') << "written once there is room";
 }
 
 TEST(LostSaves, AQuitWaitsOutAHeldLockAndWhatItCannotWriteIsToldAtTheNextStart) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 namespace tavorin::test {
 namespace {
@@ -35,6 +36,8 @@ std::uintmax_t used() {
 struct File {
     sqlite3_file base;
     sqlite3_file* real;
+    /// Ended with the file.
+    fs::path* folder;
 };
 
 sqlite3_file* realOf(sqlite3_file* file) {
@@ -47,12 +50,15 @@ int write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset
     if (const int result = real->pMethods->xFileSize(real, &size); result != SQLITE_OK)
         return result;
     const sqlite3_int64 end = offset + amount;
-    if (end > size && used() + static_cast<std::uintmax_t>(end - size) > gDisk->capacity)
+    std::error_code unknown;
+    const bool onTheDisk = fs::equivalent(*reinterpret_cast<File*>(file)->folder, gDisk->folder, unknown);
+    if (onTheDisk && end > size && used() + static_cast<std::uintmax_t>(end - size) > gDisk->capacity)
         return SQLITE_FULL;
     return real->pMethods->xWrite(real, data, amount, offset);
 }
 
 int close(sqlite3_file* file) {
+    delete reinterpret_cast<File*>(file)->folder;
     return realOf(file)->pMethods->xClose(realOf(file));
 }
 int read(sqlite3_file* file, void* data, int amount, sqlite3_int64 offset) {
@@ -102,18 +108,21 @@ int open(sqlite3_vfs* /*own*/, sqlite3_filename name, sqlite3_file* file, int fl
     auto* wrapped = reinterpret_cast<File*>(file);
     wrapped->real = reinterpret_cast<sqlite3_file*>(wrapped + 1);
     wrapped->base.pMethods = nullptr;
+    wrapped->folder = new fs::path(name ? fs::path(name).parent_path() : fs::path());
     const int result = gDisk->real->xOpen(gDisk->real, name, wrapped->real, flags, outFlags);
     if (wrapped->real->pMethods)
         wrapped->base.pMethods = &gDisk->methods;
+    else
+        delete std::exchange(wrapped->folder, nullptr);
     return result;
 }
 
 } // namespace
 
-FullDisk::FullDisk(fs::path folder) {
+FullDisk::FullDisk() {
     if (gDisk)
         throw std::logic_error("one full disk at a time");
-    gDisk = new Disk{.folder = std::move(folder)};
+    gDisk = new Disk;
     gDisk->real = sqlite3_vfs_find(nullptr);
     gDisk->own = *gDisk->real;
     gDisk->own.zName = "tavorin-full-disk";
@@ -145,7 +154,8 @@ FullDisk::~FullDisk() {
     gDisk = nullptr;
 }
 
-void FullDisk::leaveRoom(std::uintmax_t bytes) const {
+void FullDisk::leaveRoom(const fs::path& folder, std::uintmax_t bytes) const {
+    gDisk->folder = folder;
     gDisk->capacity = used() + bytes;
 }
 

@@ -1,5 +1,5 @@
-// A disk that fills up, for the preference store: while it lives, SQLite writes through a file system of its
-// own that refuses to let the files of a folder grow past a size, as a full disk does.
+// A disk that fills up, for the preference store: while it lives, SQLite opens files through a file system
+// of its own that refuses to let the files of a folder grow past a size, as a full disk does.
 #pragma once
 
 #include <cstdint>
@@ -10,15 +10,16 @@ namespace tavorin::test {
 
 class FullDisk {
 public:
-    /// Room without end until leaveRoom() is called. Only one lives at a time.
-    explicit FullDisk(std::filesystem::path folder);
+    /// Room without end until leaveRoom() is called. Only one lives at a time, and only files that SQLite
+    /// opens while it lives are held to it.
+    FullDisk();
     ~FullDisk();
     FullDisk(const FullDisk&) = delete;
     FullDisk& operator=(const FullDisk&) = delete;
 
     /// From now on, the folder's files may grow by this many bytes in all. Files written without SQLite,
     /// the store's reserve among them, count towards what the folder holds.
-    void leaveRoom(std::uintmax_t bytes) const;
+    void leaveRoom(const std::filesystem::path& folder, std::uintmax_t bytes) const;
 };
 
 } // namespace tavorin::test
