@@ -81,8 +81,10 @@ class Player:
         # Today's login is counted already, so that its reward leaves the coins alone.
         login = {"SevenDaysLogin": {"currentLoginDate": time.localtime().tm_mday, "continuousLoginDays": 1}}
         with contextlib.closing(sqlite3.connect(folder / "prefs.db")) as file, file:
-            file.execute("CREATE TABLE prefs (key TEXT PRIMARY KEY, value)")
-            file.executemany("INSERT INTO prefs VALUES (?, ?)",
+            # In the store's own form, so that no commit goes to adding its columns; the rows, which carry no
+            # checksum yet, are trusted because they read as their records.
+            file.execute("CREATE TABLE prefs (key TEXT PRIMARY KEY, value, seq INTEGER, sum INTEGER)")
+            file.executemany("INSERT INTO prefs (key, value) VALUES (?, ?)",
                              [(key, json.dumps(record)) for key, record in (PLAYER | login).items()])
 
     def inspect(self):
