@@ -26,13 +26,7 @@ constexpr std::size_t kPage = 4096;
 /// As the store writes a row: with its save's sequence and its checksum.
 void writeRow(Database& database, const std::string& key, const platform::SqlValue& value,
               std::int64_t save) {
-    database.execute("INSERT OR REPLACE INTO prefs (" + std::string(platform::kSavedRowColumns) +
-                         ") VALUES (?, ?, ?, ?)",
-                     SavedRow::written(key, value, save).columns());
-}
-
-void createTable(Database& database) {
-    database.execute("CREATE TABLE prefs (key TEXT PRIMARY KEY, value, seq INTEGER, sum INTEGER)");
+    platform::writeSavedRow(database, SavedRow::written(key, value, save));
 }
 
 std::string coins(int count) {
@@ -148,7 +142,7 @@ struct ThreeVersions {
     ThreeVersions() {
         Database database(file, Database::Access::Create);
         database.execute("PRAGMA secure_delete = OFF");
-        createTable(database);
+        platform::createSavedRowTable(database);
         writeRow(database, "coins", coins(1), 1);
         const auto pads = [&](std::size_t size, std::int64_t save) {
             database.transaction([&] {
@@ -221,7 +215,7 @@ fs::path twoSavesInTheLog(const TempFolder& folder) {
     Database database(file, Database::Access::Create);
     database.execute("PRAGMA journal_mode = WAL");
     database.execute("PRAGMA wal_autocheckpoint = 0");
-    createTable(database);
+    platform::createSavedRowTable(database);
     writeRow(database, "coins", coins(1), 1);
     database.execute("PRAGMA wal_checkpoint(TRUNCATE)");
     writeRow(database, "coins", coins(2), 2);
@@ -261,7 +255,7 @@ std::string repeatedCells(const TempFolder& folder) {
     const auto file = folder.path() / "crafted.db";
     {
         Database database(file, Database::Access::Create);
-        createTable(database);
+        platform::createSavedRowTable(database);
         writeRow(database, "big", '"' + std::string(30000, 'b') + '"', 1);
     }
     std::string content = platform::readFile(file).value();

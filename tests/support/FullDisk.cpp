@@ -61,48 +61,18 @@ int close(sqlite3_file* file) {
     delete reinterpret_cast<File*>(file)->folder;
     return realOf(file)->pMethods->xClose(realOf(file));
 }
-int read(sqlite3_file* file, void* data, int amount, sqlite3_int64 offset) {
-    return realOf(file)->pMethods->xRead(realOf(file), data, amount, offset);
-}
-int truncate(sqlite3_file* file, sqlite3_int64 size) {
-    return realOf(file)->pMethods->xTruncate(realOf(file), size);
-}
-int sync(sqlite3_file* file, int flags) {
-    return realOf(file)->pMethods->xSync(realOf(file), flags);
-}
-int fileSize(sqlite3_file* file, sqlite3_int64* size) {
-    return realOf(file)->pMethods->xFileSize(realOf(file), size);
-}
-int lock(sqlite3_file* file, int level) {
-    return realOf(file)->pMethods->xLock(realOf(file), level);
-}
-int unlock(sqlite3_file* file, int level) {
-    return realOf(file)->pMethods->xUnlock(realOf(file), level);
-}
-int checkReservedLock(sqlite3_file* file, int* out) {
-    return realOf(file)->pMethods->xCheckReservedLock(realOf(file), out);
-}
-int fileControl(sqlite3_file* file, int operation, void* argument) {
-    return realOf(file)->pMethods->xFileControl(realOf(file), operation, argument);
-}
-int sectorSize(sqlite3_file* file) {
-    return realOf(file)->pMethods->xSectorSize(realOf(file));
-}
-int deviceCharacteristics(sqlite3_file* file) {
-    return realOf(file)->pMethods->xDeviceCharacteristics(realOf(file));
-}
-int shmMap(sqlite3_file* file, int region, int size, int extend, void volatile** out) {
-    return realOf(file)->pMethods->xShmMap(realOf(file), region, size, extend, out);
-}
-int shmLock(sqlite3_file* file, int offset, int count, int flags) {
-    return realOf(file)->pMethods->xShmLock(realOf(file), offset, count, flags);
-}
-void shmBarrier(sqlite3_file* file) {
-    realOf(file)->pMethods->xShmBarrier(realOf(file));
-}
-int shmUnmap(sqlite3_file* file, int deleteFlag) {
-    return realOf(file)->pMethods->xShmUnmap(realOf(file), deleteFlag);
-}
+
+/// Every other method passes the call on to the real file.
+template <auto Method>
+struct Forward;
+
+template <class Result, class... Arguments,
+          Result (*sqlite3_io_methods::*Method)(sqlite3_file*, Arguments...)>
+struct Forward<Method> {
+    static Result call(sqlite3_file* file, Arguments... arguments) {
+        return (realOf(file)->pMethods->*Method)(realOf(file), arguments...);
+    }
+};
 
 int open(sqlite3_vfs* /*own*/, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
     auto* wrapped = reinterpret_cast<File*>(file);
@@ -130,21 +100,21 @@ FullDisk::FullDisk() {
     gDisk->own.xOpen = open;
     gDisk->methods = {.iVersion = 2,
                       .xClose = close,
-                      .xRead = read,
+                      .xRead = Forward<&sqlite3_io_methods::xRead>::call,
                       .xWrite = write,
-                      .xTruncate = truncate,
-                      .xSync = sync,
-                      .xFileSize = fileSize,
-                      .xLock = lock,
-                      .xUnlock = unlock,
-                      .xCheckReservedLock = checkReservedLock,
-                      .xFileControl = fileControl,
-                      .xSectorSize = sectorSize,
-                      .xDeviceCharacteristics = deviceCharacteristics,
-                      .xShmMap = shmMap,
-                      .xShmLock = shmLock,
-                      .xShmBarrier = shmBarrier,
-                      .xShmUnmap = shmUnmap};
+                      .xTruncate = Forward<&sqlite3_io_methods::xTruncate>::call,
+                      .xSync = Forward<&sqlite3_io_methods::xSync>::call,
+                      .xFileSize = Forward<&sqlite3_io_methods::xFileSize>::call,
+                      .xLock = Forward<&sqlite3_io_methods::xLock>::call,
+                      .xUnlock = Forward<&sqlite3_io_methods::xUnlock>::call,
+                      .xCheckReservedLock = Forward<&sqlite3_io_methods::xCheckReservedLock>::call,
+                      .xFileControl = Forward<&sqlite3_io_methods::xFileControl>::call,
+                      .xSectorSize = Forward<&sqlite3_io_methods::xSectorSize>::call,
+                      .xDeviceCharacteristics = Forward<&sqlite3_io_methods::xDeviceCharacteristics>::call,
+                      .xShmMap = Forward<&sqlite3_io_methods::xShmMap>::call,
+                      .xShmLock = Forward<&sqlite3_io_methods::xShmLock>::call,
+                      .xShmBarrier = Forward<&sqlite3_io_methods::xShmBarrier>::call,
+                      .xShmUnmap = Forward<&sqlite3_io_methods::xShmUnmap>::call};
     sqlite3_vfs_register(&gDisk->own, 1);
 }
 

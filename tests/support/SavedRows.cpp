@@ -9,9 +9,7 @@ void writeEntry(const std::filesystem::path& file, const std::string& key, const
     std::int64_t last = 0;
     database.query("SELECT max(seq) AS last FROM prefs", {},
                    [&last](const platform::SqlRow& row) { last = row.integer("last"); });
-    database.execute("INSERT OR REPLACE INTO prefs (" + std::string(platform::kSavedRowColumns) +
-                         ") VALUES (?, ?, ?, ?)",
-                     platform::SavedRow::written(key, value, last + 1).columns());
+    platform::writeSavedRow(database, platform::SavedRow::written(key, value, last + 1));
 }
 
 } // namespace tavorin::test

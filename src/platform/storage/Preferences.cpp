@@ -17,9 +17,6 @@ constexpr std::chrono::milliseconds kOpeningPatience{5000};
 /// The copy's own thread may wait for a checkpoint without a frame noticing.
 constexpr std::chrono::milliseconds kCopyPatience{1000};
 
-const std::string kInsert =
-    "INSERT OR REPLACE INTO prefs (" + std::string(kSavedRowColumns) + ") VALUES (?, ?, ?, ?)";
-
 std::vector<std::string> readLines(const fs::path& file) {
     std::vector<std::string> lines;
     std::istringstream text(readFile(file).value_or(""));
@@ -37,7 +34,7 @@ bool acceptEverything(std::string_view /*key*/, const SqlValue& /*value*/) {
 void writeRows(Database& database, const std::vector<SavedRow>& rows) {
     database.transaction([&] {
         for (const SavedRow& row : rows)
-            database.execute(kInsert, row.columns());
+            writeSavedRow(database, row);
     });
 }
 
@@ -82,15 +79,7 @@ Preferences::Preferences(const fs::path& file, RecordCheck check)
     }
     mUnsavedInLastRun = readLines(unsavedFile());
     try {
-        try {
-            start();
-        } catch (const DatabaseError& error) {
-            // The reserve is there for this: with it given up, the file may open after all.
-            if (!error.full() || !giveUpReserve())
-                throw;
-            mOutOfSpace = true;
-            start();
-        }
+        withRoom([this] { start(); });
     } catch (const std::exception& error) {
         workWithoutFile(error);
         return;
@@ -157,8 +146,7 @@ void Preferences::write() {
     // A commit is then one append without a wait for the disk: cheap enough to happen inside a frame.
     mDatabase->execute("PRAGMA journal_mode = WAL");
     mDatabase->execute("PRAGMA synchronous = NORMAL");
-    mDatabase->execute(
-        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value, seq INTEGER, sum INTEGER)");
+    createSavedRowTable(*mDatabase);
     // A store from before rows were checked gains the columns; its rows gain their values when next saved.
     bool checked = false;
     mDatabase->query("SELECT name FROM pragma_table_info('prefs') WHERE name = 'sum'", {},
@@ -274,24 +262,14 @@ void Preferences::flush() {
     try {
         if (!mDatabase)
             reopen();
-        // Every try takes a sequence of its own, so that no two saves share one, even when one failed.
-        const std::int64_t sequence = ++mLastSequence;
-        std::vector<SavedRow> rows;
-        for (const std::string& key : mPending)
-            rows.push_back(SavedRow::written(key, mEntries.at(key), sequence));
-        try {
+        withRoom([this] {
+            // Every try takes a sequence of its own, so that no two saves share one, even when one failed.
+            const std::int64_t sequence = ++mLastSequence;
+            std::vector<SavedRow> rows;
+            for (const std::string& key : mPending)
+                rows.push_back(SavedRow::written(key, mEntries.at(key), sequence));
             writeRows(*mDatabase, rows);
-        } catch (const DatabaseError& error) {
-            // The reserve is there for this: with it given up, the save finds room, and the player can free
-            // some before the next one needs it.
-            if (!error.full() || !giveUpReserve())
-                throw;
-            mOutOfSpace = true;
-            const std::int64_t retry = ++mLastSequence;
-            for (SavedRow& row : rows)
-                row = SavedRow::written(row.key, row.value, retry);
-            writeRows(*mDatabase, rows);
-        }
+        });
     } catch (const DatabaseError& error) {
         failed(error);
         throw;
@@ -446,6 +424,19 @@ void Preferences::keepReserve() {
         mOutOfSpace = false;
     } catch (const std::system_error&) {
         // Tried again with the next copy.
+    }
+}
+
+void Preferences::withRoom(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const DatabaseError& error) {
+        // The reserve is there for this: with it given up, the work finds room, and the player can free some
+        // before the next save needs it.
+        if (!error.full() || !giveUpReserve())
+            throw;
+        mOutOfSpace = true;
+        work();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/storage/Recovery.h"
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <map>
 #include <optional>
@@ -111,6 +112,8 @@ private:
     void set(std::string_view key, SqlValue value);
     void failed(const DatabaseError& error);
     void keepReserve();
+    /// Does the work, and once more when it fails for want of space and the reserve could be given up.
+    void withRoom(const std::function<void()>& work);
     bool giveUpReserve();
     /// Whether a copy may be made now: then the next one is due a minute after it.
     bool copyMayStart();

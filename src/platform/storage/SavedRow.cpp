@@ -40,8 +40,14 @@ SavedRow SavedRow::of(const SqlRow& row) {
             .rowid = row.integer("rowid")};
 }
 
-std::vector<SqlValue> SavedRow::columns() const {
-    return {key, value, sequence.value(), checksum.value()};
+void createSavedRowTable(Database& database) {
+    database.execute(
+        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value, seq INTEGER, sum INTEGER)");
+}
+
+void writeSavedRow(Database& database, const SavedRow& row) {
+    database.execute("INSERT OR REPLACE INTO prefs (key, value, seq, sum) VALUES (?, ?, ?, ?)",
+                     {row.key, row.value, row.sequence.value(), row.checksum.value()});
 }
 
 std::int64_t rowChecksum(std::string_view key, const SqlValue& value, std::int64_t sequence) {

@@ -10,9 +10,6 @@
 
 namespace tavorin::platform {
 
-/// The table's columns: a row is written whole in one statement, its checksum with it.
-inline constexpr std::string_view kSavedRowColumns = "key, value, seq, sum";
-
 struct SavedRow {
     std::string key;
     SqlValue value;
@@ -28,9 +25,12 @@ struct SavedRow {
     static SavedRow written(std::string key, SqlValue value, std::int64_t sequence);
     /// The row of a result with the table's columns.
     static SavedRow of(const SqlRow& row);
-    /// The values of the table's columns, in their order.
-    std::vector<SqlValue> columns() const;
 };
+
+/// Creates the preference table where it is missing.
+void createSavedRowTable(Database& database);
+/// Writes a row with its sequence and checksum, whole, in one statement.
+void writeSavedRow(Database& database, const SavedRow& row);
 
 enum class RowState {
     Sound,
