@@ -1,22 +1,13 @@
 // Reads the rows of the preference table straight from the pages of a damaged file, without SQLite's help.
 #pragma once
 
+#include "platform/storage/ReadBudget.h"
 #include "platform/storage/SavedRow.h"
 
-#include <chrono>
-#include <cstddef>
 #include <string_view>
 #include <vector>
 
 namespace tavorin::platform {
-
-/// What reading one file may cost at the most. A real store needs a small part of it; a file made to cost
-/// more is cut short, never followed to the end.
-struct ReadBudget {
-    /// The bytes of all payloads put together, whether they decode or not.
-    std::size_t bytes = std::size_t{64} << 20U;
-    std::chrono::milliseconds time{1000};
-};
 
 struct FoundRow {
     SavedRow row;
