@@ -80,8 +80,8 @@ BENCHMARK(readingTheRows)->Unit(benchmark::kMillisecond)->UseRealTime();
 void checkAtTheStart(benchmark::State& state) {
     const PlayedGame played;
     for ([[maybe_unused]] auto iteration : state) {
-        const platform::Recovery found =
-            platform::recover(played.file(), played.folder.path() / "prefs.db.good", savedValueReads);
+        const platform::Recovery found = platform::recover(
+            {.file = played.file(), .copy = played.folder.path() / "prefs.db.good"}, savedValueReads);
         if (!found.fileSound)
             state.SkipWithError("the played store does not check out");
     }
@@ -103,8 +103,8 @@ void rowsOfADamagedFile(benchmark::State& state, std::size_t extraBytes) {
     }
     fs::resize_file(played.file(), fs::file_size(played.file()) - kPage);
     for ([[maybe_unused]] auto iteration : state)
-        benchmark::DoNotOptimize(
-            platform::recover(played.file(), played.folder.path() / "prefs.db.good", savedValueReads));
+        benchmark::DoNotOptimize(platform::recover(
+            {.file = played.file(), .copy = played.folder.path() / "prefs.db.good"}, savedValueReads));
     state.counters["bytes"] = static_cast<double>(fs::file_size(played.file()));
 }
 BENCHMARK_CAPTURE(rowsOfADamagedFile, played, 0)->Unit(benchmark::kMillisecond)->UseRealTime();

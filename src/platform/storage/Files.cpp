@@ -152,6 +152,92 @@ fs::path moveAside(const fs::path& file, std::string_view suffix,
     return target;
 }
 
+void syncFile(const fs::path& file) {
+    const OpenFile written(file, O_RDONLY);
+    if (written.descriptor < 0 || fsync(written.descriptor) != 0)
+        fail("cannot write", file);
+}
+
+void syncFolder(const fs::path& folder) {
+    const OpenFile opened(folder.empty() ? "." : folder, O_RDONLY | O_DIRECTORY);
+    if (opened.descriptor < 0 || fsync(opened.descriptor) != 0)
+        fail("cannot write", folder);
+}
+
+namespace {
+
+/// The number that a set-aside name ends with: none is the first.
+std::optional<int> asideNumber(const std::string& name, const std::string& named) {
+    if (!name.starts_with(named))
+        return std::nullopt;
+    const std::string rest = name.substr(named.size());
+    if (rest.empty())
+        return 1;
+    if (!std::ranges::all_of(rest, [](char c) { return c >= '0' && c <= '9'; }) || rest.size() > 6 ||
+        rest.front() == '0')
+        return std::nullopt;
+    return std::stoi(rest);
+}
+
+/// A second name for a file, or else a synced copy under it.
+void linkOrCopy(const fs::path& from, const fs::path& to) {
+    // A log left under the name by a set whose file has gone is no part of this one.
+    fs::remove(to);
+    std::error_code refused;
+    fs::create_hard_link(from, to, refused);
+    if (!refused)
+        return;
+    fs::copy_file(from, to);
+    syncFile(to);
+}
+
+} // namespace
+
+namespace {
+
+/// The names given to a file, by their numbers.
+std::vector<std::pair<int, fs::path>> numberedAside(const fs::path& file, std::string_view suffix) {
+    const std::string named = file.filename().string().append(suffix);
+    std::vector<std::pair<int, fs::path>> found;
+    std::error_code ignored;
+    for (const auto& entry :
+         fs::directory_iterator(file.parent_path().empty() ? "." : file.parent_path(), ignored)) {
+        if (const auto number = asideNumber(entry.path().filename().string(), named))
+            found.emplace_back(*number, entry.path());
+    }
+    std::ranges::sort(found);
+    return found;
+}
+
+} // namespace
+
+std::vector<fs::path> setAside(const fs::path& file, std::string_view suffix) {
+    std::vector<fs::path> names;
+    for (auto& [number, path] : numberedAside(file, suffix))
+        names.push_back(std::move(path));
+    return names;
+}
+
+fs::path keepAside(const fs::path& file, std::string_view suffix,
+                   std::initializer_list<std::string_view> companions) {
+    const auto earlier = numberedAside(file, suffix);
+    for (const auto& [number, name] : earlier) {
+        std::error_code unknown;
+        if (fs::equivalent(file, name, unknown))
+            return name;
+    }
+    // Numbered past the newest, so that the order of the numbers is the order of the files.
+    const std::string target = file.string().append(suffix).append(
+        earlier.empty() ? std::string() : std::to_string(earlier.back().first + 1));
+    for (const std::string_view ending : companions) {
+        if (const fs::path companion = file.string().append(ending); isFile(companion))
+            linkOrCopy(companion, std::string(target).append(ending));
+    }
+    linkOrCopy(file, target);
+    syncFolder(file.parent_path());
+    return target;
+}
+
 fs::path defaultDataFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && fs::path(xdg).is_absolute())
         return fs::path(xdg) / "tavorin";

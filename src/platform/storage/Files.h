@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tavorin::platform {
 
@@ -44,6 +45,19 @@ void copyFile(const std::filesystem::path& from, const std::filesystem::path& to
 /// std::system_error.
 std::filesystem::path moveAside(const std::filesystem::path& file, std::string_view suffix,
                                 std::initializer_list<std::string_view> companions = {});
+
+/// Makes a file's content, and the names in a folder, last through a power cut. Throws std::system_error.
+void syncFile(const std::filesystem::path& file);
+void syncFolder(const std::filesystem::path& folder);
+/// Keeps a file that is about to be replaced under a name of its own as well, beside itself: its name with
+/// the suffix added, and a number too where that name is taken, or the name of an earlier one that is the
+/// same file. The files that belong to it, named as it is with an ending of their own, go along. Nothing is
+/// moved: the new names are links where the disk has them, else copies, and they are durable when this
+/// returns. Returns the new name. Throws std::system_error.
+std::filesystem::path keepAside(const std::filesystem::path& file, std::string_view suffix,
+                                std::initializer_list<std::string_view> companions = {});
+/// The names that keepAside() and moveAside() have given to a file, oldest first.
+std::vector<std::filesystem::path> setAside(const std::filesystem::path& file, std::string_view suffix);
 
 /// The per-user folder for saved state. It is absolute, as every data folder of a host is.
 std::filesystem::path defaultDataFolder();

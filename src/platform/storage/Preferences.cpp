@@ -1,9 +1,9 @@
 #include "platform/storage/Preferences.h"
 
+#include "platform/storage/BackgroundWriter.h"
 #include "platform/storage/Files.h"
 
 #include <algorithm>
-#include <new>
 #include <sstream>
 #include <utility>
 
@@ -12,8 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Another program that is only looking at the file locks it for a moment.
-constexpr std::chrono::milliseconds kOpeningPatience{5000};
 /// The copy's own thread may wait for a checkpoint without a frame noticing.
 constexpr std::chrono::milliseconds kCopyPatience{1000};
 
@@ -31,191 +29,57 @@ bool acceptEverything(std::string_view /*key*/, const SqlValue& /*value*/) {
     return true;
 }
 
-void writeRows(Database& database, const std::vector<SavedRow>& rows) {
-    database.transaction([&] {
-        for (const SavedRow& row : rows)
-            writeSavedRow(database, row);
-    });
-}
-
-/// The keys, a line each, for the next start; nothing when it cannot be written.
-bool writeNote(const fs::path& note, const std::vector<std::string>& keys) {
-    std::string lines;
-    for (const std::string& key : keys)
-        lines += key + '\n';
-    try {
-        replaceFile(note, lines);
-        return true;
-    } catch (const std::system_error&) {
-        return false;
-    }
-}
-
-/// Writes on a thread of its own, through a connection of its own; what it cannot write is noted at once,
-/// since a game in the background may be ended before a frame hears of it.
-std::optional<std::string> writeAside(const fs::path& file, const fs::path& note,
-                                      const std::vector<SavedRow>& rows, std::chrono::milliseconds patience) {
-    try {
-        Database database(file, Database::Access::Create);
-        database.setBusyTimeout(patience);
-        writeRows(database, rows);
+std::optional<fs::path> reserveOf(const fs::path& file) {
+    if (file == Database::kInMemory)
         return std::nullopt;
-    } catch (const DatabaseError& error) {
-        std::vector<std::string> keys(rows.size());
-        std::ranges::transform(rows, keys.begin(), &SavedRow::key);
-        writeNote(note, keys);
-        return error.what();
-    }
+    return file.string() + ".reserve";
 }
 
 } // namespace
 
-Preferences::Preferences(const fs::path& file, RecordCheck check)
-    : mFile(file), mCheck(check ? std::move(check) : acceptEverything) {
+Preferences::Preferences(const fs::path& file, RecordCheck check, Reserve::Room room)
+    : mFile(file, check ? std::move(check) : acceptEverything), mReserve(reserveOf(file), std::move(room)) {
     if (inMemory()) {
-        connect();
-        write();
+        mFile.open();
         return;
     }
     mUnsavedInLastRun = readLines(unsavedFile());
-    try {
-        withRoom([this] { start(); });
-    } catch (const std::exception& error) {
-        workWithoutFile(error);
+    open();
+    if (!mFile.isOpen())
         return;
-    }
     // The note has done its work once the store is open; it stays while the file cannot be used.
     std::error_code ignored;
     fs::remove(unsavedFile(), ignored);
     renewCopy();
 }
 
-void Preferences::workWithoutFile(const std::exception& error) {
-    mDatabase.reset();
-    mOpenFailure = error.what();
-    const auto* databaseError = dynamic_cast<const DatabaseError*>(&error);
-    mOutOfSpace = mOutOfSpace || (databaseError && databaseError->full());
-    if (!mRecovery) {
-        try {
-            mRecovery = recover(mFile, copyFile(), mCheck);
-        } catch (const std::exception&) {
-            mRecovery.emplace();
-        }
-    }
-    mEntries.clear();
-    for (const auto& [key, restored] : mRecovery->rows)
-        mEntries.insert_or_assign(key, restored.row.value);
-    mLastSequence = std::max(mLastSequence, mRecovery->lastSequence);
-    // A file from which nothing is missing or older has lost nothing; the failure to open it is told apart.
-    if (!mRecovery->incomplete())
-        mRecovery.reset();
-}
-
-void Preferences::connect() {
-    mDatabase.emplace(mFile, Database::Access::Create);
-    mDatabase->setBusyTimeout(kOpeningPatience);
-}
-
-void Preferences::start() {
-    std::optional<Recovery> found;
-    try {
-        connect();
-        mDatabase->checkStructure();
-        // Before anything is written: a write to a log that SQLite reads only in part would overwrite the
-        // rest.
-        found = recover(mFile, copyFile(), mCheck);
-    } catch (const DatabaseError& error) {
-        if (!error.damaged())
-            throw;
-    } catch (const std::bad_alloc&) {
-        // A file made to cost more than there is to give is damaged like any other.
-    }
-    if (found && found->fileSound) {
-        write();
-        for (auto& [key, restored] : found->rows)
-            mEntries.insert_or_assign(key, std::move(restored.row.value));
-        mLastSequence = std::max(mLastSequence, found->lastSequence);
-        return;
-    }
-    if (!found)
-        found = recover(mFile, copyFile(), mCheck);
-    rebuild(std::move(*found));
-}
-
-void Preferences::write() {
-    // A commit is then one append without a wait for the disk: cheap enough to happen inside a frame.
-    mDatabase->execute("PRAGMA journal_mode = WAL");
-    mDatabase->execute("PRAGMA synchronous = NORMAL");
-    createSavedRowTable(*mDatabase);
-    // A store from before rows were checked gains the columns; its rows gain their values when next saved.
-    bool checked = false;
-    mDatabase->query("SELECT name FROM pragma_table_info('prefs') WHERE name = 'sum'", {},
-                     [&checked](const SqlRow&) { checked = true; });
-    if (!checked) {
-        mDatabase->transaction([this] {
-            mDatabase->execute("ALTER TABLE prefs ADD COLUMN seq INTEGER");
-            mDatabase->execute("ALTER TABLE prefs ADD COLUMN sum INTEGER");
-        });
-    }
-    // A frame must not wait like that; a save that finds the file locked is tried again on a later frame.
-    mDatabase->setBusyTimeout({});
-    keepReserve();
-}
-
-void Preferences::rebuild(Recovery recovery) {
-    // The damaged file and its log are moved aside as they are.
-    if (mDatabase)
-        mDatabase->leaveLogOnClose();
-    mDatabase.reset();
-    mRecovery = std::move(recovery);
-    mLastSequence = std::max(mLastSequence, mRecovery->lastSequence);
-    if (fileSize(mFile).value_or(0) > 0 || isFile(mFile.string() + "-wal"))
-        mMovedAside = moveAside(mFile, ".damaged", {"-wal", "-shm"});
-    connect();
-    write();
-    for (const auto& [key, restored] : mRecovery->rows)
-        set(key, restored.row.value);
-    try {
-        flush();
-    } catch (const DatabaseError&) {
-        // Pending still, and tried again on the following frames.
-    }
-}
-
-void Preferences::reopen() {
-    std::map<std::string, SqlValue, std::less<>> entries = std::move(mEntries);
-    std::set<std::string, std::less<>> pending = std::move(mPending);
-    std::optional<Recovery> before = std::move(mRecovery);
-    const auto restore = [&] {
-        mDatabase.reset();
-        mEntries = std::move(entries);
-        mPending = std::move(pending);
-        mRecovery = std::move(before);
-    };
-    mEntries.clear();
-    mPending.clear();
-    try {
-        start();
-    } catch (const DatabaseError&) {
-        restore();
-        throw;
-    } catch (const std::exception& error) {
-        restore();
-        throw DatabaseError(error.what(), false);
-    }
-    mOpenFailure.reset();
-    if (before)
-        mRecovery = std::move(before);
-    // What the game holds is newer than anything in the file.
-    for (auto& [key, value] : entries)
-        set(key, std::move(value));
-}
+Preferences::Preferences(Preferences&&) noexcept = default;
 
 Preferences::~Preferences() {
     if (mCopying.valid())
         mCopying.wait();
-    if (mLeaving)
-        mLeaving->result.wait();
+}
+
+void Preferences::open() {
+    try {
+        withRoom([this] { mFile.open(); });
+        mOpenFailure.reset();
+        mReserve.keep();
+    } catch (const std::exception& error) {
+        mOpenFailure = error.what();
+        if (const auto* databaseError = dynamic_cast<const DatabaseError*>(&error);
+            databaseError && databaseError->full())
+            mReserve.ranOutOfRoom();
+    }
+    // What was found, whether the file opened or not: a file that cannot be opened is read as it stands.
+    const Recovery& found = mFile.found();
+    mEntries.clear();
+    for (const auto& [key, restored] : found.rows)
+        mEntries.insert_or_assign(key, restored.row.value);
+    mLastSequence = std::max(mLastSequence, found.lastSequence);
+    // A file from which nothing is missing or older has lost nothing; the failure to open it is told apart.
+    if (!found.fileSound && (mFile.isOpen() || found.incomplete()))
+        mRecovery = found;
 }
 
 bool Preferences::has(std::string_view key) const {
@@ -249,27 +113,45 @@ void Preferences::set(std::string_view key, SqlValue value) {
     mPending.emplace(key);
 }
 
+std::vector<SavedRow> Preferences::takePending() {
+    // Every try takes a sequence of its own, so that no two saves share one, even when one failed.
+    const std::int64_t sequence = ++mLastSequence;
+    std::vector<SavedRow> save;
+    for (const std::string& key : mPending)
+        save.push_back(SavedRow::written(key, mEntries.at(key), sequence));
+    return save;
+}
+
+void Preferences::write(const std::vector<SavedRow>& save) {
+    writeSavedRows(mFile.database(), save);
+}
+
 void Preferences::flush() {
     if (mPending.empty())
         return;
-    if (mLeaving) {
-        // The rows that the trip to the background is writing must not land after newer ones.
-        if (!backgroundResult()) {
-            mUntilRetry = mRetryWait;
-            return;
-        }
+    settleBackground();
+    if (mBackground) {
+        // Its rows must not land after newer ones.
+        mUntilRetry = mRetryWait;
+        throw DatabaseError("an earlier save still waits for the file", false);
     }
     try {
-        if (!mDatabase)
-            reopen();
-        withRoom([this] {
-            // Every try takes a sequence of its own, so that no two saves share one, even when one failed.
-            const std::int64_t sequence = ++mLastSequence;
-            std::vector<SavedRow> rows;
+        if (!mFile.isOpen()) {
+            // The player's own changes made meanwhile win; every other entry keeps its newest sound version,
+            // wherever that is.
+            const std::map<std::string, SqlValue, std::less<>> held = mEntries;
+            const std::optional<Recovery> told = mRecovery;
+            open();
+            mRecovery = told;
+            if (!mFile.isOpen()) {
+                mEntries = held;
+                throw DatabaseError(mOpenFailure.value_or("the file cannot be opened"), false,
+                                    mReserve.outOfRoom());
+            }
             for (const std::string& key : mPending)
-                rows.push_back(SavedRow::written(key, mEntries.at(key), sequence));
-            writeRows(*mDatabase, rows);
-        });
+                mEntries.insert_or_assign(key, held.at(key));
+        }
+        withRoom([this] { write(takePending()); });
     } catch (const DatabaseError& error) {
         failed(error);
         throw;
@@ -288,12 +170,13 @@ void Preferences::failed(const DatabaseError& error) {
     mUntilRetry = mRetryWait;
     mRetryWait = std::min(mRetryWait * 2, kLongestRetry);
     if (error.full())
-        mOutOfSpace = true;
+        mReserve.ranOutOfRoom();
 }
 
 void Preferences::tick(double elapsed) {
     mSinceCopy += elapsed;
     mUntilRetry -= elapsed;
+    settleBackground();
     if (!mPending.empty() && mUntilRetry <= 0) {
         try {
             flush();
@@ -303,7 +186,7 @@ void Preferences::tick(double elapsed) {
     }
     finishCopy();
     if (mChangedSinceCopy && mSinceCopy >= kCopyInterval) {
-        keepReserve();
+        mReserve.keep();
         startCopy();
     }
 }
@@ -311,14 +194,14 @@ void Preferences::tick(double elapsed) {
 std::optional<std::string> Preferences::flushWithin(std::chrono::milliseconds patience) {
     std::optional<std::string> failure;
     try {
-        if (mDatabase)
-            mDatabase->setBusyTimeout(patience);
+        if (mFile.isOpen())
+            mFile.database().setBusyTimeout(patience);
         flush();
     } catch (const DatabaseError& error) {
         failure = error.what();
     }
-    if (mDatabase)
-        mDatabase->setBusyTimeout({});
+    if (mFile.isOpen())
+        mFile.database().setBusyTimeout({});
     if (!failure && !mPending.empty())
         failure = mOpenFailure.value_or("the file is busy");
     return failure;
@@ -330,57 +213,81 @@ std::string Unsaved::message() const {
 
 void Preferences::noteUnsaved(const std::vector<std::string>& keys) {
     // The caller says it on stderr all the same.
-    if (!keys.empty() && !inMemory() && writeNote(unsavedFile(), keys))
+    if (!keys.empty() && !inMemory() && writeUnsavedNote(unsavedFile(), keys))
         mUnsavedNoted = true;
 }
 
 Unsaved Preferences::flushBeforeQuit(std::chrono::milliseconds patience) {
-    if (mLeaving)
-        mLeaving->result.wait();
-    backgroundResult();
-    Unsaved unsaved{.reason = flushWithin(patience).value_or("")};
+    const auto deadline = BackgroundWriter::Clock::now() + patience;
+    std::string reason;
+    if (mBackground) {
+        // Behind what it holds, within the quit's own patience.
+        if (!mPending.empty() && mBackground->add(takePending()))
+            mPending.clear();
+        mBackground->holdTo(deadline);
+        mBackground->wait();
+        settleBackground();
+        reason = mBackgroundResult ? mBackgroundResult->reason : "";
+    }
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - BackgroundWriter::Clock::now());
+    Unsaved unsaved{.reason =
+                        flushWithin(std::max(left, std::chrono::milliseconds::zero())).value_or(reason)};
     unsaved.keys.assign(mPending.begin(), mPending.end());
+    if (unsaved.keys.empty())
+        unsaved.reason.clear();
     noteUnsaved(unsaved.keys);
     return unsaved;
 }
 
 void Preferences::flushInBackground(std::chrono::milliseconds patience) {
-    if (mLeaving || !flushWithin({}))
+    const auto deadline = BackgroundWriter::Clock::now() + patience;
+    settleBackground();
+    if (mBackground) {
+        // The new changes wait behind what it holds, and are noted with it at once.
+        if (mPending.empty() || mBackground->add(takePending())) {
+            mPending.clear();
+            mBackground->holdTo(deadline);
+            return;
+        }
+        // It ended just now.
+        mBackground->wait();
+        settleBackground();
+    }
+    if (!flushWithin({}))
         return;
     // A file that cannot be opened will not open by waiting: the next start hears what is missing.
-    if (!mDatabase) {
+    if (!mFile.isOpen()) {
         noteUnsaved({mPending.begin(), mPending.end()});
         return;
     }
     // A lock, or a disk with no room, keeps the rows out now: a thread of its own waits for them to pass.
-    Leaving leaving;
-    const std::int64_t sequence = ++mLastSequence;
-    for (const std::string& key : mPending)
-        leaving.rows.push_back(SavedRow::written(key, mEntries.at(key), sequence));
-    leaving.result = std::async(std::launch::async, writeAside, mFile, unsavedFile(), leaving.rows, patience);
-    mLeaving = std::move(leaving);
+    mBackground = std::make_unique<BackgroundWriter>(mFile.path(), unsavedFile(), takePending(), deadline);
+    mPending.clear();
 }
 
-std::optional<Unsaved> Preferences::backgroundResult() {
-    if (!mLeaving || mLeaving->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+std::optional<Unsaved> Preferences::settleBackground() {
+    if (!mBackground || !mBackground->ended())
         return std::nullopt;
-    Leaving leaving = std::move(*mLeaving);
-    mLeaving.reset();
-    Unsaved unsaved{.reason = leaving.result.get().value_or("")};
-    for (const SavedRow& row : leaving.rows) {
-        if (unsaved.reason.empty()) {
-            // Written, unless it has changed since.
-            if (mEntries.at(row.key) == row.value)
-                mPending.erase(row.key);
-        } else if (mPending.contains(row.key)) {
+    const BackgroundWriter::Outcome outcome = mBackground->wait();
+    mBackground.reset();
+    Unsaved unsaved{.reason = outcome.reason};
+    for (const SavedRow& row : outcome.unwritten) {
+        // Written by the next flush, with what the game holds now.
+        if (mPending.insert(row.key).second || std::ranges::find(unsaved.keys, row.key) == unsaved.keys.end())
             unsaved.keys.push_back(row.key);
-        }
     }
-    if (unsaved.reason.empty())
+    if (outcome.unwritten.empty())
         mChangedSinceCopy = true;
     else
         mUnsavedNoted = true;
+    mBackgroundResult = unsaved;
     return unsaved;
+}
+
+std::optional<Unsaved> Preferences::backgroundResult() {
+    settleBackground();
+    return std::exchange(mBackgroundResult, std::nullopt);
 }
 
 std::vector<std::string> Preferences::lossReport() const {
@@ -390,11 +297,11 @@ std::vector<std::string> Preferences::lossReport() const {
                         *mOpenFailure);
     if (mRecovery) {
         lines.push_back(
-            mMovedAside ? "the saved state did not check out and has been moved to " + mMovedAside->string()
+            movedAside() ? "the saved state did not check out and has been moved to " + movedAside()->string()
             : mOpenFailure ? std::string("the saved state was read as it stands, without opening it")
                            : std::string("the saved state was missing or empty"));
-        for (const Source source :
-             {Source::File, Source::Log, Source::FilePages, Source::Copy, Source::CopyPages}) {
+        for (const Source source : {Source::File, Source::Log, Source::FilePages, Source::Leftover,
+                                    Source::Copy, Source::CopyPages}) {
             if (const auto keys = mRecovery->from(source); !keys.empty())
                 lines.push_back("restored from " + std::string(nameOf(source)) + ": " + keyList(keys));
         }
@@ -402,29 +309,14 @@ std::vector<std::string> Preferences::lossReport() const {
             lines.push_back("older than their last save: " + keyList(mRecovery->older));
         if (!mRecovery->lost.empty())
             lines.push_back("damaged in every version, so started anew: " + keyList(mRecovery->lost));
-        if (!mRecovery->fileReadWhole)
+        if (mRecovery->unreadable)
+            lines.push_back("the saved state " + *mRecovery->unreadable);
+        else if (!mRecovery->fileReadWhole)
             lines.emplace_back("the file could not be read whole, so anything else may be missing or older");
     }
     if (!mUnsavedInLastRun.empty())
         lines.push_back("the last run could not save " + keyList(mUnsavedInLastRun));
     return lines;
-}
-
-void Preferences::keepReserve() {
-    if (inMemory() || isFile(reserveFile()))
-        return;
-    // Taken back only once it leaves room for as much again.
-    std::error_code unknown;
-    if (fs::space(mFile.parent_path().empty() ? "." : mFile.parent_path(), unknown).available <
-            2 * kReserveBytes ||
-        unknown)
-        return;
-    try {
-        reserveSpace(reserveFile(), kReserveBytes);
-        mOutOfSpace = false;
-    } catch (const std::system_error&) {
-        // Tried again with the next copy.
-    }
 }
 
 void Preferences::withRoom(const std::function<void()>& work) {
@@ -433,27 +325,18 @@ void Preferences::withRoom(const std::function<void()>& work) {
     } catch (const DatabaseError& error) {
         // The reserve is there for this: with it given up, the work finds room, and the player can free some
         // before the next save needs it.
-        if (!error.full() || !giveUpReserve())
+        if (!error.full())
             throw;
-        mOutOfSpace = true;
+        mReserve.ranOutOfRoom();
+        if (!mReserve.giveUp())
+            throw;
         work();
     }
 }
 
-bool Preferences::giveUpReserve() {
-    if (inMemory() || !isFile(reserveFile()))
-        return false;
-    try {
-        removeFile(reserveFile());
-    } catch (const std::system_error&) {
-        return false;
-    }
-    return true;
-}
-
 bool Preferences::copyMayStart() {
     // A copy is only good when all that the game holds is in the file, and the file is sound.
-    if (inMemory() || !mDatabase || !mPending.empty() || mCopying.valid() || mLeaving)
+    if (inMemory() || !mFile.isOpen() || !mPending.empty() || mCopying.valid() || mBackground)
         return false;
     mSinceCopy = 0;
     mChangedSinceCopy = false;
@@ -464,7 +347,7 @@ void Preferences::renewCopy() {
     if (!copyMayStart())
         return;
     try {
-        writeLastGoodCopy(*mDatabase, copyFile(), mCheck);
+        writeLastGoodCopy(mFile.database(), copyFile(), mFile.check());
     } catch (const std::exception&) {
         // The older copy stays, and the next change tries again in a minute.
     }
@@ -473,11 +356,12 @@ void Preferences::renewCopy() {
 void Preferences::startCopy() {
     if (!copyMayStart())
         return;
-    mCopying = std::async(std::launch::async, [file = mFile, copy = copyFile(), check = mCheck] {
-        Database source(file, Database::Access::Read);
-        source.setBusyTimeout(kCopyPatience);
-        writeLastGoodCopy(source, copy, check);
-    });
+    mCopying =
+        std::async(std::launch::async, [file = mFile.path(), copy = copyFile(), check = mFile.check()] {
+            Database source(file, Database::Access::Read);
+            source.setBusyTimeout(kCopyPatience);
+            writeLastGoodCopy(source, copy, check);
+        });
 }
 
 void Preferences::finishCopy() {

@@ -11,14 +11,21 @@
 namespace tavorin::platform {
 namespace {
 
+/// How many keys a line names before it says how many more there are.
+constexpr std::size_t kKeysNamed = 5;
+
 struct Candidate {
     SavedRow row;
     RowState state = RowState::Unchecked;
     Source source = Source::File;
+    /// The row that SQLite returns for its key from the store or a leftover: that place's newest version.
+    bool current = false;
+    /// Where a version found in a log sits.
+    std::optional<LogPlace> place;
 };
 
 /// Rows with a sequence are newer than every row from before rows were checked, which only their rowids
-/// order.
+/// order. Only for versions that check out: what a damaged one claims is not to be believed.
 std::pair<int, std::int64_t> order(const SavedRow& row) {
     return row.sequence ? std::pair{1, *row.sequence} : std::pair{0, row.rowid};
 }
@@ -28,7 +35,7 @@ bool newer(const Candidate& first, const Candidate& second) {
            (order(first.row) == order(second.row) && first.source < second.source);
 }
 
-/// Every row, through one kind of access. Throws DatabaseError.
+/// Every row of the saves' table, through one kind of access. Throws DatabaseError.
 std::vector<Candidate> rowsThrough(const std::filesystem::path& file, Database::Access access,
                                    Source source) {
     Database database(file, access);
@@ -49,7 +56,8 @@ std::vector<Candidate> rowsThrough(const std::filesystem::path& file, Database::
             throw DatabaseError(file.string() + ": a row repeats, or the rows are larger than any store",
                                 true);
         const RowState state = stateOf(saved);
-        rows.push_back({std::move(saved), state, source});
+        rows.push_back(
+            {.row = std::move(saved), .state = state, .source = source, .current = source != Source::Copy});
     });
     return rows;
 }
@@ -87,8 +95,10 @@ bool readPages(const std::filesystem::path& file, Source pages, Source log, std:
     const std::string content = readFile(file, budget.bytes).value_or("");
     const std::string logContent = readFile(file.string() + "-wal", budget.bytes).value_or("");
     FoundRows found = readSavedPages(content, logContent, budget);
-    for (FoundRow& row : found.rows)
-        into.push_back({std::move(row.row), row.state, row.inLog ? log : pages});
+    for (FoundRow& row : found.rows) {
+        const Source source = row.place ? log : pages;
+        into.push_back({.row = std::move(row.row), .state = row.state, .source = source, .place = row.place});
+    }
     return !found.cutShort && content.size() < budget.bytes && logContent.size() < budget.bytes;
 }
 
@@ -99,27 +109,76 @@ bool checksOut(const Candidate& version, const RecordCheck& check) {
            (version.state == RowState::Unchecked && check(version.row.key, version.row.value));
 }
 
+/// A damaged version is the winner's own save when it still carries the winner's sequence and checksum,
+/// which only that save gives together.
+bool twins(const Candidate& damaged, const Candidate& winner) {
+    return damaged.row.sequence && damaged.row.checksum && damaged.row.sequence == winner.row.sequence &&
+           damaged.row.checksum == winner.row.checksum;
+}
+
+/// The place whose newest version of a key was lost, when one was: the row that SQLite returns from the store
+/// or a leftover, or the newest frame of a log's newest generation; none that the winner outdates or twins.
+bool newestLost(const std::vector<Candidate>& versions, const Candidate* winner, const RecordCheck& check) {
+    const auto sound = [&check](const Candidate& version) { return checksOut(version, check); };
+    const auto stillWins = [&](const Candidate& damaged) { return winner && twins(damaged, *winner); };
+    // A log's newest generation, by the frame positions within it: the one place where order is known
+    // without believing what a version claims.
+    std::map<Source, const Candidate*> newestInLog;
+    for (const Candidate& version : versions) {
+        if (version.current && !sound(version) && !stillWins(version))
+            return true;
+        if (!version.place || version.place->age != 0)
+            continue;
+        const Candidate*& newest = newestInLog[version.source];
+        if (!newest || version.place->position > newest->place->position)
+            newest = &version;
+    }
+    return std::ranges::any_of(newestInLog, [&](const auto& entry) {
+        const Candidate& newest = *entry.second;
+        return !sound(newest) && !stillWins(newest);
+    });
+}
+
 void choose(Recovery& recovery, const std::string& key, std::vector<Candidate>& versions,
             const RecordCheck& check) {
-    std::ranges::stable_sort(versions, newer);
     const auto sound = [&check](const Candidate& version) { return checksOut(version, check); };
-    const auto winner = std::ranges::find_if(versions, sound);
-    if (winner == versions.end()) {
-        recovery.lost.push_back(key);
+    std::vector<Candidate*> ranked;
+    for (Candidate& version : versions) {
+        if (sound(version))
+            ranked.push_back(&version);
+    }
+    std::ranges::stable_sort(
+        ranked, [](const Candidate* first, const Candidate* second) { return newer(*first, *second); });
+    const Candidate* winner = ranked.empty() ? nullptr : ranked.front();
+    const bool lostNewest = newestLost(versions, winner, check);
+    if (std::ranges::any_of(versions, [&](const Candidate& version) {
+            return version.source == Source::File && !sound(version);
+        }))
+        recovery.fileSound = false;
+    if (!winner) {
+        // A key that only a damaged copy or a stale page names may be made up by the damage itself.
+        if (lostNewest)
+            recovery.lost.push_back(key);
         return;
     }
-    // A newer version that no longer checks out is lost; one of the same save is the winner's twin.
-    const bool lostNewer = std::any_of(versions.begin(), winner, [&](const Candidate& version) {
-        return order(version.row) != order(winner->row);
-    });
-    if (lostNewer || winner->source >= Source::Copy)
+    const bool fromCopy =
+        winner->source >= Source::Copy && std::ranges::none_of(versions, [&](const Candidate& version) {
+            return version.source < Source::Copy && !sound(version) && twins(version, *winner);
+        });
+    if (lostNewest || fromCopy)
         recovery.older.push_back(key);
-    const bool fileRowDamaged = std::ranges::any_of(versions, [&](const Candidate& version) {
-        return version.source == Source::File && !sound(version);
-    });
-    if (winner->source != Source::File || fileRowDamaged)
+    if (winner->source != Source::File)
         recovery.fileSound = false;
-    recovery.rows.insert_or_assign(key, Restored{std::move(winner->row), winner->source});
+    recovery.rows.insert_or_assign(key, Restored{winner->row, winner->source});
+}
+
+/// The store's rows, first as SQLite returns them and then page by page with its log; whether both got to
+/// the end.
+bool readStore(const std::filesystem::path& file, Source rows, Source pages, Source log,
+               std::vector<Candidate>& into) {
+    const bool rowsWhole = readRows(file, rows, into);
+    const bool pagesWhole = readPages(file, pages, log, into);
+    return rowsWhole && pagesWhole;
 }
 
 } // namespace
@@ -132,6 +191,8 @@ std::string_view nameOf(Source source) {
         return "the file's log";
     case Source::FilePages:
         return "the file's pages";
+    case Source::Leftover:
+        return "a rebuild that was cut short";
     case Source::Copy:
         return "the last good copy";
     case Source::CopyPages:
@@ -150,10 +211,14 @@ std::vector<std::string> Recovery::from(Source source) const {
 }
 
 std::string keyList(const std::vector<std::string>& keys) {
+    if (keys.empty())
+        return "nothing";
     std::string list;
-    for (const std::string& key : keys)
-        list += (list.empty() ? "" : ", ") + key;
-    return list.empty() ? "nothing" : list;
+    for (std::size_t index = 0; index < std::min(keys.size(), kKeysNamed); ++index)
+        list += (list.empty() ? "" : ", ") + keys[index];
+    if (keys.size() > kKeysNamed)
+        list += " and " + std::to_string(keys.size() - kKeysNamed) + " more";
+    return list;
 }
 
 void writeLastGoodCopy(Database& source, const std::filesystem::path& copy, const RecordCheck& check) {
@@ -166,7 +231,7 @@ void writeLastGoodCopy(Database& source, const std::filesystem::path& copy, cons
             .query("SELECT rowid, * FROM prefs", {}, [&](const SqlRow& row) {
                 SavedRow saved = SavedRow::of(row);
                 const RowState state = stateOf(saved);
-                if (!checksOut({std::move(saved), state}, check))
+                if (!checksOut({.row = std::move(saved), .state = state}, check))
                     throw DatabaseError(
                         draft.string() + ": the entry " + row.text("key") + " does not check out", true);
             });
@@ -178,16 +243,15 @@ void writeLastGoodCopy(Database& source, const std::filesystem::path& copy, cons
     }
 }
 
-Recovery recover(const std::filesystem::path& file, const std::filesystem::path& copy,
-                 const RecordCheck& check) {
+Recovery recover(const SavePlaces& places, const RecordCheck& check) {
     std::vector<Candidate> candidates;
-    const bool rowsWhole = readRows(file, Source::File, candidates);
-    const bool pagesWhole = readPages(file, Source::FilePages, Source::Log, candidates);
-    if (!readRows(copy, Source::Copy, candidates))
-        readPages(copy, Source::CopyPages, Source::CopyPages, candidates);
-
     Recovery recovery;
-    recovery.fileReadWhole = rowsWhole && pagesWhole;
+    recovery.fileReadWhole = readStore(places.file, Source::File, Source::FilePages, Source::Log, candidates);
+    if (!readRows(places.copy, Source::Copy, candidates))
+        readPages(places.copy, Source::CopyPages, Source::CopyPages, candidates);
+    for (const std::filesystem::path& leftover : places.leftovers)
+        readStore(leftover, Source::Leftover, Source::Leftover, Source::Leftover, candidates);
+
     recovery.fileSound = recovery.fileReadWhole;
     std::map<std::string, std::vector<Candidate>, std::less<>> byKey;
     for (Candidate& candidate : candidates) {

@@ -19,6 +19,8 @@ enum class Source {
     File,
     Log,
     FilePages,
+    /// A replacement or a moved-aside file that a rebuild cut short left behind, with its log.
+    Leftover,
     Copy,
     CopyPages,
 };
@@ -30,17 +32,28 @@ struct Restored {
     Source source = Source::File;
 };
 
+/// The files that a recovery reads.
+struct SavePlaces {
+    std::filesystem::path file;
+    std::filesystem::path copy;
+    /// What a rebuild that was cut short may have left: its half-built replacement, and the files that it
+    /// moved aside, each with its log.
+    std::vector<std::filesystem::path> leftovers;
+};
+
 struct Recovery {
     /// The newest version of each key that checks out.
     std::map<std::string, Restored, std::less<>> rows;
-    /// Keys of which no version checks out: they start anew.
+    /// Keys of which no version checks out, though the file held one: they start anew.
     std::vector<std::string> lost;
-    /// Keys that came back from an older save than one whose version no longer checks out, or from the copy.
+    /// Keys whose newest save no longer checks out and came back from an older one, or came from the copy.
     std::vector<std::string> older;
     /// SQLite read every row of the file, and its pages were read to the end.
     bool fileReadWhole = false;
     /// Every row that SQLite returns checks out, and none is older than a version found elsewhere.
     bool fileSound = false;
+    /// Why the file could not be read, when it is there but is no file that may be read.
+    std::optional<std::string> unreadable;
     /// The highest sequence of any version that checks out.
     std::int64_t lastSequence = 0;
 
@@ -50,7 +63,7 @@ struct Recovery {
     std::vector<std::string> from(Source source) const;
 };
 
-/// The keys separated by commas, or "nothing".
+/// The first few keys separated by commas, and how many more there are; or "nothing".
 std::string keyList(const std::vector<std::string>& keys);
 
 /// Writes a consistent copy of the database beside it, through SQLite's online backup, after checking its
@@ -60,9 +73,10 @@ void writeLastGoodCopy(Database& source, const std::filesystem::path& copy, cons
 
 /// For each key, the version that checks out (its checksum passes; a row from before rows were checked must
 /// read as its record) with the highest sequence, of all that the file holds as SQLite reads it and page by
-/// page, with its log, and of all that the copy holds. A file that is missing or unreadable gives nothing.
-/// Never writes to either file.
-Recovery recover(const std::filesystem::path& file, const std::filesystem::path& copy,
-                 const RecordCheck& check);
+/// page, with its log, of all that the copy holds, and of all that the leftovers hold. A version that does
+/// not check out decides nothing by the sequence it claims: it tells of a loss only where it stands as the
+/// newest version of its key (the row that SQLite returns, or the newest in the log's newest generation), and
+/// is the winner's twin when it has the winner's sequence and checksum. Never writes to any of the files.
+Recovery recover(const SavePlaces& places, const RecordCheck& check);
 
 } // namespace tavorin::platform

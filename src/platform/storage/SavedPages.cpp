@@ -310,7 +310,9 @@ private:
                 return std::nullopt;
             if (!row)
                 continue;
-            FoundRow found{.row = std::move(*row), .inLog = version.position != kFilePosition};
+            FoundRow found{.row = std::move(*row)};
+            if (version.position != kFilePosition)
+                found.place = LogPlace{.age = 0, .position = version.position};
             found.state = stateOf(found.row);
             if (found.state != RowState::Damaged)
                 return found;

@@ -4,16 +4,24 @@
 #include "platform/storage/ReadBudget.h"
 #include "platform/storage/SavedRow.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
 namespace tavorin::platform {
 
+/// Where a version found in the log sits: its generation, counted back from the newest (0), and its
+/// frame's position within that generation, counted from 1.
+struct LogPlace {
+    std::size_t age = 0;
+    std::size_t position = 0;
+};
+
 struct FoundRow {
     SavedRow row;
     RowState state = RowState::Unchecked;
-    /// Found in a frame of the log rather than in the file's own pages.
-    bool inLog = false;
+    /// Set for a version found in a frame of the log, and only then.
+    std::optional<LogPlace> place;
 };
 
 struct FoundRows {

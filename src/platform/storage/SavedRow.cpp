@@ -50,6 +50,13 @@ void writeSavedRow(Database& database, const SavedRow& row) {
                      {row.key, row.value, row.sequence.value(), row.checksum.value()});
 }
 
+void writeSavedRows(Database& database, const std::vector<SavedRow>& rows) {
+    database.transaction([&] {
+        for (const SavedRow& row : rows)
+            writeSavedRow(database, row);
+    });
+}
+
 std::int64_t rowChecksum(std::string_view key, const SqlValue& value, std::int64_t sequence) {
     // The key holds no zero byte, and everything after the value's kind has a fixed length or ends the form.
     uLong sum = add(crc32_z(0, Z_NULL, 0), sequence);

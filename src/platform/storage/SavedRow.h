@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tavorin::platform {
 
@@ -31,6 +32,8 @@ struct SavedRow {
 void createSavedRowTable(Database& database);
 /// Writes a row with its sequence and checksum, whole, in one statement.
 void writeSavedRow(Database& database, const SavedRow& row);
+/// Writes all the rows of a save, or none of them.
+void writeSavedRows(Database& database, const std::vector<SavedRow>& rows);
 
 enum class RowState {
     Sound,

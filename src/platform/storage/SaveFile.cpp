@@ -1,0 +1,175 @@
+#include "platform/storage/SaveFile.h"
+
+#include "platform/storage/Files.h"
+
+#include <array>
+#include <new>
+#include <system_error>
+
+namespace tavorin::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Another program that is only looking at the file locks it for a moment.
+constexpr std::chrono::milliseconds kOpeningPatience{5000};
+/// What SQLite keeps beside a database: its log, the log's index, and a rollback journal.
+constexpr std::array<std::string_view, 3> kCompanions{"-wal", "-shm", "-journal"};
+
+void removeWithCompanions(const fs::path& file) {
+    for (const std::string_view ending : kCompanions)
+        fs::remove(file.string().append(ending));
+    fs::remove(file);
+}
+
+bool holdsAnything(const fs::path& file) {
+    return fileSize(file).value_or(0) > 0 || isFile(file.string() + "-wal");
+}
+
+} // namespace
+
+SaveFile::SaveFile(fs::path file, RecordCheck check) : mFile(std::move(file)), mCheck(std::move(check)) {}
+
+SaveFile::~SaveFile() = default;
+
+void SaveFile::connect() {
+    mDatabase.emplace(mFile, Database::Access::Create);
+    mDatabase->setBusyTimeout(kOpeningPatience);
+}
+
+std::vector<fs::path> SaveFile::leftovers() const {
+    // Only a rebuild that did not get to its swap leaves its replacement; once it has swapped, what it moved
+    // aside is all in the file.
+    if (!isFile(rebuiltFile()))
+        return {};
+    std::vector<fs::path> left{rebuiltFile()};
+    for (fs::path& aside : setAside(mFile, kMovedAsideSuffix))
+        left.push_back(std::move(aside));
+    return left;
+}
+
+void SaveFile::open() {
+    mDatabase.reset();
+    if (mFile == Database::kInMemory) {
+        connect();
+        prepare();
+        return;
+    }
+    bool structureSound = true;
+    std::optional<DatabaseError> failure;
+    try {
+        connect();
+        mDatabase->checkStructure();
+    } catch (const DatabaseError& error) {
+        structureSound = false;
+        if (!error.damaged()) {
+            mDatabase.reset();
+            failure = error;
+        }
+    } catch (const std::bad_alloc&) {
+        // A file made to cost more than there is to give is damaged like any other.
+        structureSound = false;
+    }
+    // Before anything is written: a write to a log that SQLite reads only in part would overwrite the rest.
+    const std::vector<fs::path> left = leftovers();
+    mFound = recover({.file = mFile, .copy = copyFile(), .leftovers = left}, mCheck);
+    if (failure)
+        throw *failure;
+    mFound.fileSound = mFound.fileSound && structureSound;
+    if (!mFound.fileSound) {
+        rebuild();
+        return;
+    }
+    // A replacement that the file already holds all of.
+    if (!left.empty())
+        removeWithCompanions(rebuiltFile());
+    prepare();
+}
+
+void SaveFile::prepare() {
+    // A commit is then one append without a wait for the disk: cheap enough to happen inside a frame.
+    mDatabase->execute("PRAGMA journal_mode = WAL");
+    mDatabase->execute("PRAGMA synchronous = NORMAL");
+    createSavedRowTable(*mDatabase);
+    // A store from before rows were checked gains the columns; its rows gain their values when next saved.
+    bool checked = false;
+    mDatabase->query("SELECT name FROM pragma_table_info('prefs') WHERE name = 'sum'", {},
+                     [&checked](const SqlRow&) { checked = true; });
+    if (!checked) {
+        mDatabase->transaction([this] {
+            mDatabase->execute("ALTER TABLE prefs ADD COLUMN seq INTEGER");
+            mDatabase->execute("ALTER TABLE prefs ADD COLUMN sum INTEGER");
+        });
+    }
+    // A frame must not wait like that; a save that finds the file locked is tried again on a later frame.
+    mDatabase->setBusyTimeout({});
+}
+
+void SaveFile::rebuild() {
+    // The damaged file and its log stay as they are until the replacement is durable.
+    if (mDatabase)
+        mDatabase->leaveLogOnClose();
+    mDatabase.reset();
+    const fs::path draft = rebuiltFile();
+    try {
+        removeWithCompanions(draft);
+        {
+            Database replacement(draft, Database::Access::Create);
+            // Nothing reads the replacement as the store before it is complete and synced.
+            replacement.execute("PRAGMA journal_mode = OFF");
+            replacement.execute("PRAGMA synchronous = OFF");
+            createSavedRowTable(replacement);
+            replacement.transaction([&] {
+                for (auto& [key, restored] : mFound.rows) {
+                    // A row from before rows were checked gains a sequence of its own.
+                    if (!restored.row.sequence)
+                        restored.row = SavedRow::written(key, restored.row.value, ++mFound.lastSequence);
+                    writeSavedRow(replacement, restored.row);
+                }
+            });
+        }
+        syncFile(draft);
+        syncFolder(mFile.parent_path());
+    } catch (const std::system_error& error) {
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        throw DatabaseError(error.what(), false, error.code() == std::errc::no_space_on_device);
+    } catch (...) {
+        // A full disk among them: the file stays as it was, and the next open tries again.
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        throw;
+    }
+    try {
+        if (holdsAnything(mFile))
+            mMovedAside = keepAside(mFile, kMovedAsideSuffix, {"-wal"});
+        // The old log must be gone, durably, before the replacement takes the name: SQLite would read it into
+        // any file of that name.
+        for (const std::string_view ending : kCompanions)
+            fs::remove(mFile.string().append(ending));
+        syncFolder(mFile.parent_path());
+        fs::rename(draft, mFile);
+        syncFolder(mFile.parent_path());
+    } catch (const std::system_error& error) {
+        // What is kept aside, and the replacement, are read by the next open.
+        throw DatabaseError(error.what(), false);
+    }
+    removeOldMovedAside();
+    connect();
+    prepare();
+}
+
+void SaveFile::removeOldMovedAside() const {
+    std::vector<fs::path> kept = setAside(mFile, kMovedAsideSuffix);
+    if (kept.size() <= kMovedAsideKept)
+        return;
+    kept.resize(kept.size() - kMovedAsideKept);
+    std::error_code ignored;
+    for (const fs::path& old : kept) {
+        for (const std::string_view ending : kCompanions)
+            fs::remove(old.string().append(ending), ignored);
+        fs::remove(old, ignored);
+    }
+}
+
+} // namespace tavorin::platform

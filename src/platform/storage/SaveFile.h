@@ -1,0 +1,61 @@
+// The preference store's file through its life: checked before it is trusted, rebuilt beside itself when it
+// does not check out, and swapped in only once the replacement is durable.
+#pragma once
+
+#include "platform/storage/Recovery.h"
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace tavorin::platform {
+
+/// No step destroys a version that could win before its replacement is durable: a kill or a power cut at any
+/// moment leaves every entry's newest sound version in a file that the next open reads.
+class SaveFile {
+public:
+    /// Moved-aside files are kept, newest first, up to this many; a rebuild removes older ones.
+    static constexpr std::size_t kMovedAsideKept = 3;
+    static constexpr std::string_view kMovedAsideSuffix = ".damaged";
+
+    SaveFile(std::filesystem::path file, RecordCheck check);
+    SaveFile(SaveFile&&) = default;
+    SaveFile& operator=(SaveFile&&) = delete;
+    ~SaveFile();
+
+    /// Gathers every version of every entry, then opens the file: as it is when it checks out, or else
+    /// rebuilt from the winners. found() holds the winners whether or not it opens. Throws DatabaseError when
+    /// the file cannot be opened or rebuilt, and leaves the file and its log as they were.
+    void open();
+    bool isOpen() const { return mDatabase.has_value(); }
+    /// Only while it is open.
+    Database& database() { return *mDatabase; }
+    /// The winners of the last open().
+    const Recovery& found() const { return mFound; }
+    /// Where the last rebuild moved the damaged file, if it moved one.
+    const std::optional<std::filesystem::path>& movedAside() const { return mMovedAside; }
+
+    const std::filesystem::path& path() const { return mFile; }
+    const RecordCheck& check() const { return mCheck; }
+    std::filesystem::path copyFile() const { return mFile.string() + ".good"; }
+    /// The replacement while a rebuild writes it.
+    std::filesystem::path rebuiltFile() const { return mFile.string() + ".rebuilt"; }
+
+private:
+    void connect();
+    /// Makes the opened file ready for saves.
+    void prepare();
+    /// Writes the winners beside the file, syncs them, keeps the old file and its log aside, and swaps.
+    void rebuild();
+    /// What a rebuild that was cut short left behind, or nothing.
+    std::vector<std::filesystem::path> leftovers() const;
+    void removeOldMovedAside() const;
+
+    std::filesystem::path mFile;
+    RecordCheck mCheck;
+    std::optional<Database> mDatabase;
+    Recovery mFound;
+    std::optional<std::filesystem::path> mMovedAside;
+};
+
+} // namespace tavorin::platform
