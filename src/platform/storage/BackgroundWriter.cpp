@@ -10,6 +10,13 @@ namespace tavorin::platform {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// How long one try waits for a lock before it looks at the deadline again.
+constexpr std::chrono::milliseconds kSlice{50};
+
+} // namespace
+
 bool writeUnsavedNote(const fs::path& note, const std::vector<std::string>& keys) {
     std::string lines;
     for (const std::string& key : keys)
@@ -46,6 +53,7 @@ bool BackgroundWriter::add(std::vector<SavedRow> save) {
 void BackgroundWriter::holdTo(Clock::time_point deadline) {
     const std::lock_guard lock(mMutex);
     mDeadline = deadline;
+    mChanged.notify_all();
 }
 
 bool BackgroundWriter::ended() const {
@@ -76,26 +84,31 @@ void BackgroundWriter::run() {
     while (!mSaves.empty()) {
         const std::vector<SavedRow> save = mSaves.front();
         const Clock::time_point deadline = mDeadline;
+        const Clock::time_point tried = Clock::now();
         lock.unlock();
-        std::optional<std::string> failure;
+        std::optional<DatabaseError> failure;
         try {
             if (!database)
                 database.emplace(mFile, Database::Access::Create);
+            // In slices, so that a deadline moved sooner by a quit is kept.
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            database->setBusyTimeout(std::max(left, std::chrono::milliseconds::zero()));
+            database->setBusyTimeout(std::clamp(left, std::chrono::milliseconds::zero(), kSlice));
             writeSavedRows(*database, save);
         } catch (const DatabaseError& error) {
-            failure = error.what();
+            failure = error;
         }
         lock.lock();
         if (!failure) {
             mSaves.pop_front();
             continue;
         }
-        // A quit that came meanwhile gives a lock more time.
-        if (mDeadline > deadline && Clock::now() < mDeadline)
+        // A lock that outlasts a slice is waited out to the deadline, which a quit may have moved.
+        if (!failure->damaged() && !failure->full() && Clock::now() < mDeadline) {
+            // A failure that came at once, say a file that cannot be opened, is not tried again at once.
+            mChanged.wait_until(lock, std::min(tried + kSlice, mDeadline));
             continue;
-        mReason = *failure;
+        }
+        mReason = failure->what();
         break;
     }
     if (mSaves.empty()) {
