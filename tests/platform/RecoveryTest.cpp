@@ -1,8 +1,9 @@
 // Which version of each entry a recovery trusts, and what it says was lost.
 
+#include "platform/storage/Recovery.h"
+
 #include "core/records/SavedState.h"
 #include "platform/storage/Preferences.h"
-#include "platform/storage/Recovery.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,8 @@ TEST(SavedRows, TheChecksumHoldsTheKeyTheValueAndTheSequence) {
     } cases[]{
         {"nothing", saved, RowState::Sound},
         {"the key", SavedRow{"coint", saved.value, saved.sequence, saved.checksum}, RowState::Damaged},
-        {"the value", SavedRow{saved.key, std::string("13"), saved.sequence, saved.checksum}, RowState::Damaged},
+        {"the value", SavedRow{saved.key, std::string("13"), saved.sequence, saved.checksum},
+         RowState::Damaged},
         {"the value's kind", SavedRow{saved.key, std::int64_t{12}, saved.sequence, saved.checksum},
          RowState::Damaged},
         {"the sequence", SavedRow{saved.key, saved.value, 8, saved.checksum}, RowState::Damaged},
@@ -55,7 +57,9 @@ struct StoreAndCopy {
                          {row.key, row.value, row.sequence.value(), row.checksum.value()});
     }
 
-    platform::Recovery recover() const { return platform::recover({.file = file, .copy = copy}, savedValueReads); }
+    platform::Recovery recover() const {
+        return platform::recover({.file = file, .copy = copy}, savedValueReads);
+    }
 
     TempFolder folder;
     fs::path file = folder.path() / "prefs.db";
@@ -81,17 +85,42 @@ TEST(Recovery, OnlyVersionsThatCheckOutDecideAndOnlyALossIsTold) {
     } cases[]{
         {"a sound store", newest, {}, copied, {}, "30", false, true},
         // A flipped byte of the copy's sequence claims a save that never was.
-        {"the copy's sequence flipped", newest, {}, {},
-         changed(copied, [](SavedRow& row) { row.sequence = 1 << 20; }), "30", false, true},
-        {"the newest damaged, the copy a save behind", {},
-         changed(newest, [](SavedRow& row) { row.value = std::string("31"); }), copied, {}, "20", true, false},
+        {"the copy's sequence flipped",
+         newest,
+         {},
+         {},
+         changed(copied, [](SavedRow& row) { row.sequence = 1 << 20; }),
+         "30",
+         false,
+         true},
+        {"the newest damaged, the copy a save behind",
+         {},
+         changed(newest, [](SavedRow& row) { row.value = std::string("31"); }),
+         copied,
+         {},
+         "20",
+         true,
+         false},
         // The copy was made after the last save of the coins: nothing is older.
-        {"the newest damaged, the copy of the same save", {},
-         changed(newest, [](SavedRow& row) { row.value = std::string("31"); }), newest, {}, "30", false, false},
-        {"the newest's sequence damaged, the copy a save behind", {},
-         changed(newest, [](SavedRow& row) { row.sequence = 20; }), copied, {}, "20", true, false},
+        {"the newest damaged, the copy of the same save",
+         {},
+         changed(newest, [](SavedRow& row) { row.value = std::string("31"); }),
+         newest,
+         {},
+         "30",
+         false,
+         false},
+        {"the newest's sequence damaged, the copy a save behind",
+         {},
+         changed(newest, [](SavedRow& row) { row.sequence = 20; }),
+         copied,
+         {},
+         "20",
+         true,
+         false},
     };
-    for (const auto& [name, inFile, damagedInFile, inCopy, damagedInCopy, restored, older, fileSound] : cases) {
+    for (const auto& [name, inFile, damagedInFile, inCopy, damagedInCopy, restored, older, fileSound] :
+         cases) {
         SCOPED_TRACE(name);
         const StoreAndCopy store;
         if (inFile)
@@ -129,7 +158,8 @@ TEST(Recovery, ARowWithASequenceOutranksEveryRowFromBeforeRowsWereChecked) {
     StoreAndCopy::write(store.copy, SavedRow::written("coins", std::string("2"), 1));
     for (int rowid = 1; rowid <= 5; ++rowid) {
         Database(store.file, Database::Access::Create)
-            .execute("INSERT OR REPLACE INTO prefs (rowid, key, value) VALUES (?, 'coins', '1')", {std::int64_t{rowid}});
+            .execute("INSERT OR REPLACE INTO prefs (rowid, key, value) VALUES (?, 'coins', '1')",
+                     {std::int64_t{rowid}});
     }
     const platform::Recovery found = store.recover();
     EXPECT_EQ(std::get<std::string>(found.rows.at("coins").row.value), "2");

@@ -102,9 +102,10 @@ void BackgroundWriter::run() {
             mSaves.pop_front();
             continue;
         }
-        // A lock that outlasts a slice is waited out to the deadline, which a quit may have moved.
-        if (!failure->damaged() && !failure->full() && Clock::now() < mDeadline) {
-            // A failure that came at once, say a file that cannot be opened, is not tried again at once.
+        // A lock that outlasts a slice is waited out to the deadline, which a quit may have moved; any other
+        // failure ends the writer, and the frames try again.
+        if (failure->busy() && Clock::now() < mDeadline) {
+            // A lock that another connection of this process holds is not waited for by SQLite itself.
             mChanged.wait_until(lock, std::min(tried + kSlice, mDeadline));
             continue;
         }

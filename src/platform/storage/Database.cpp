@@ -78,7 +78,8 @@ void Database::check(int result) const {
     const int cause = sqlite3_system_errno(mConnection.get());
     throw DatabaseError(mName + ": " + sqlite3_errmsg(mConnection.get()),
                         primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT,
-                        primary == SQLITE_FULL || cause == ENOSPC || cause == EDQUOT || cause == EFBIG);
+                        primary == SQLITE_FULL || cause == ENOSPC || cause == EDQUOT || cause == EFBIG,
+                        primary == SQLITE_BUSY || primary == SQLITE_LOCKED);
 }
 
 int Database::execute(std::string_view sql, const std::vector<SqlValue>& arguments) {

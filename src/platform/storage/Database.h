@@ -22,17 +22,20 @@ using SqlValue = std::variant<std::int64_t, std::string>;
 
 class DatabaseError : public std::runtime_error {
 public:
-    DatabaseError(const std::string& message, bool damaged, bool full = false)
-        : runtime_error(message), mDamaged(damaged), mFull(full) {}
+    DatabaseError(const std::string& message, bool damaged, bool full = false, bool busy = false)
+        : runtime_error(message), mDamaged(damaged), mFull(full), mBusy(busy) {}
 
     /// The file's content is at fault, as opposed to the disk or the statement.
     bool damaged() const { return mDamaged; }
     /// The disk has no room for what was to be written.
     bool full() const { return mFull; }
+    /// Another connection holds a lock that this one waited for in vain.
+    bool busy() const { return mBusy; }
 
 private:
     bool mDamaged;
     bool mFull;
+    bool mBusy;
 };
 
 /// One row of a result; valid during the call that receives it.
