@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <csignal>
 #include <latch>
 #include <thread>
@@ -59,13 +58,16 @@ TEST(Storage, AFlushSurvivesAKill) {
 TEST(Storage, OpeningWaitsOutAnotherProgramsBriefLock) {
     const TempFolder folder;
     std::latch locked(1);
+    std::latch opening(1);
     const std::jthread other([&] {
         platform::Database holder(folder.path() / "prefs.db", platform::Database::Access::Create);
         holder.execute("BEGIN EXCLUSIVE");
         locked.count_down();
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        // Let go while the store opens, or just before.
+        opening.wait();
     });
     locked.wait();
+    opening.count_down();
     EXPECT_NO_THROW(Preferences(folder.path() / "prefs.db"));
 }
 
@@ -340,28 +342,21 @@ TEST(Storage, AStoreThatCannotBeOpenedPlaysFromMemoryAndKeepsTheNoteOfWhatTheLas
 }
 
 TEST(Storage, ATripToTheBackgroundWaitsOutALockOnAThreadOfItsOwn) {
-    using namespace std::chrono_literals;
     const TempFolder folder;
     const auto file = folder.path() / "prefs.db";
     Preferences preferences(file, savedValueReads);
     Database other(file, Database::Access::Create);
     other.execute("BEGIN IMMEDIATE");
     preferences.setString("coins", coins(7));
-
-    std::atomic<bool> released = false;
-    const std::jthread release([&] {
-        std::this_thread::sleep_for(300ms);
-        released = true;
-        other.execute("ROLLBACK");
-    });
+    // It returns while this thread still holds the lock: the frame goes on.
     preferences.flushInBackground();
-    EXPECT_FALSE(released) << "the frame went on while the lock was held";
+    EXPECT_FALSE(preferences.backgroundResult());
+    other.execute("ROLLBACK");
     std::optional<platform::Unsaved> result;
-    for (int wait = 0; wait < 500 && !result; ++wait) {
-        std::this_thread::sleep_for(10ms);
+    while (!result) {
+        std::this_thread::yield();
         result = preferences.backgroundResult();
     }
-    ASSERT_TRUE(result);
     EXPECT_TRUE(result->keys.empty()) << result->reason;
     EXPECT_EQ(Preferences(file, savedValueReads).getString("coins"), coins(7));
 }

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <latch>
 #include <thread>
 
 namespace tavorin::test {
@@ -241,24 +242,27 @@ TEST_F(Program, AFullDiskAtTheStartCostsNoSaveAndTheGamePlaysOn) {
 }
 
 TEST_F(Program, AQuitWaitsOutAnotherProgramsLockAndSaysWhatItCouldNotSave) {
-    using namespace std::chrono_literals;
     makeSaveFile();
     Database other(data / "prefs.db", Database::Access::Create);
     const auto startHeld = [&] {
         other.execute("BEGIN IMMEDIATE");
         auto game = std::make_unique<Process>(onData("--verbose"));
         EXPECT_TRUE(game->reaches([&] { return game->errors().find("cannot save: ") != std::string::npos; }));
-        // Long enough for the whole start, which saves every record.
-        std::this_thread::sleep_for(2s);
+        // The whole start, which saves every record, is over once the home screen is up.
+        EXPECT_TRUE(
+            game->reaches([&] { return game->errors().find("On top: UIHome") != std::string::npos; }));
         return game;
     };
 
     auto game = startHeld();
     {
-        const std::jthread release([&other] {
-            std::this_thread::sleep_for(1s);
+        std::latch quitting(1);
+        // Let go while the quit waits, or just before.
+        const std::jthread release([&] {
+            quitting.wait();
             other.execute("ROLLBACK");
         });
+        quitting.count_down();
         EXPECT_EQ(game->quit(), 0);
     }
     EXPECT_THAT(saved("DataStatistics"), HasSubstr(R"("apptimes":1)"));

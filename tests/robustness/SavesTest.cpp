@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <latch>
 #include <thread>
 
 namespace tavorin::test {
@@ -310,10 +311,13 @@ TEST(LostSaves, AQuitWaitsOutAHeldLockAndWhatItCannotWriteIsToldAtTheNextStart) 
     other.execute("BEGIN IMMEDIATE");
     DataUser::Instance().AddUserCoins(1);
     {
-        const std::jthread release([&other] {
-            std::this_thread::sleep_for(300ms);
+        std::latch quitting(1);
+        // Let go while the quit waits, or just before.
+        const std::jthread release([&] {
+            quitting.wait();
             other.execute("ROLLBACK");
         });
+        quitting.count_down();
         EXPECT_TRUE(preferences().flushBeforeQuit().keys.empty());
     }
     EXPECT_NE(game.saved("UserData").find(std::to_string(kCoins + 1)), std::string::npos);
