@@ -210,6 +210,15 @@ TEST(LostSaves, ACutFileKeepsTheCoinsAndTheWonLevelsAndThePlayerIsTold) {
     expectToldOnce(game, "damaged");
 }
 
+/// Every byte string of the file replaced, as its storage might give it back.
+void replaceAll(const fs::path& file, std::string_view from, std::string_view to) {
+    std::string content = platform::readFile(file).value();
+    ASSERT_NE(content.find(from), std::string::npos);
+    for (auto at = content.find(from); at != std::string::npos; at = content.find(from, at + to.size()))
+        content.replace(at, from.size(), to);
+    platform::replaceFile(file, content);
+}
+
 /// The won levels that a save file holds.
 int wonLevelsIn(const fs::path& file) {
     const auto levels = parseRecord<std::vector<DataGameLevel>>(
@@ -253,6 +262,21 @@ TEST(LostSaves, ADamagedRecordComesBackFromTheLastGoodCopyAndThePlayerIsToldWhat
         expectToldOnce(game, "Your level progress came back as saved a little earlier.");
         EXPECT_EQ(wonLevelsIn(copy), kWonLevels - 1) << "the copy is never made from the damaged file";
     }
+}
+
+TEST(LostSaves, ARecordWhoseLastSaveTheCopyHoldsComesBackWithoutAWord) {
+    TestGame game(withCoins(kCoins, withProgress(kWonLevels, 3)));
+    game.restart();
+    const fs::path file = game.dataFolder() / "prefs.db";
+    const std::string settings = game.saved("DataSettingSave");
+    // The settings were last saved at the first start, long before the copy that this start made.
+    game.restart(Greetings::Kept, [&] { replaceAll(file, R"("sound":true)", R"("sound":trve)"); });
+    EXPECT_EQ(game.saved("DataSettingSave"), settings);
+    EXPECT_EQ(game.coins(), kCoins);
+    EXPECT_EQ(wonLevels(), kWonLevels);
+    EXPECT_EQ(game.logged("restored from the last good copy: DataSettingSave"), 1);
+    EXPECT_EQ(game.logged("older than their last save"), 0);
+    EXPECT_FALSE(notice()) << "nothing was lost";
 }
 
 TEST(LostSaves, SavesRefusedByAHeldLockReachTheFileOnTheFollowingFrames) {
