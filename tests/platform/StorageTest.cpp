@@ -252,6 +252,48 @@ TEST(Storage, ALaterSaveInTheLogComesBackPastADamagedFrameOrHeader) {
     }
 }
 
+TEST(Storage, ADamagedLastSaveInTheLogIsToldAndTheSaveBeforeItComesBack) {
+    const TempFolder folder;
+    const auto file = twoSavesInTheLog(folder);
+    replaceAll(file.string() + "-wal", coins(3), coins(4));
+    const Preferences preferences(file, savedValueReads);
+    EXPECT_EQ(preferences.getString("coins"), coins(2));
+    ASSERT_TRUE(preferences.recovery());
+    EXPECT_EQ(preferences.recovery()->older, std::vector<std::string>{"coins"});
+    EXPECT_TRUE(preferences.lostAny());
+}
+
+TEST(Storage, AKilledGameWhoseRecordsSpillOntoOverflowPagesOpensAsItIs) {
+    const TempFolder folder;
+    const auto file = folder.path() / "prefs.db";
+    {
+        Database database(file, Database::Access::Create);
+        database.execute("PRAGMA journal_mode = WAL");
+        database.execute("PRAGMA wal_autocheckpoint = 0");
+        platform::createSavedRowTable(database);
+        // Each checkpoint lets the log start again over the frames of the one before, which stay behind its
+        // end while it is shorter.
+        std::int64_t save = 0;
+        for (const int generation : {6, 2, 4, 1}) {
+            if (save > 0)
+                database.execute("PRAGMA wal_checkpoint(PASSIVE)");
+            for (int round = 0; round < generation; ++round) {
+                database.transaction([&] {
+                    ++save;
+                    for (const std::size_t size : {2000, 7000, 14000})
+                        writeRow(database, "record" + std::to_string(size),
+                                 '"' + std::string(size, static_cast<char>('a' + save % 26)) + '"', save);
+                });
+            }
+        }
+        database.leaveLogOnClose();
+    }
+    const Preferences preferences(file, savedValueReads);
+    EXPECT_FALSE(preferences.recovery()) << "nothing was damaged";
+    EXPECT_FALSE(preferences.movedAside());
+    EXPECT_EQ(preferences.getString("record2000")[1], static_cast<char>('a' + 13 % 26));
+}
+
 /// A real store's leaf page, its cell pointers all set to its one large cell.
 std::string repeatedCells(const TempFolder& folder) {
     const auto file = folder.path() / "crafted.db";
