@@ -88,7 +88,7 @@ bool readPages(const std::filesystem::path& file, Source pages, Source log, std:
     const std::string logContent = readFile(file.string() + "-wal", budget.bytes).value_or("");
     FoundRows found = readSavedPages(content, logContent, budget);
     for (FoundRow& row : found.rows)
-        into.push_back({std::move(row.row), row.state, row.inLog ? log : pages});
+        into.push_back({std::move(row.row), row.state, row.place.has_value() ? log : pages});
     return !found.cutShort && content.size() < budget.bytes && logContent.size() < budget.bytes;
 }
 

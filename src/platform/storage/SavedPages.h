@@ -1,9 +1,11 @@
 // Reads the rows of the preference table straight from the pages of a damaged file, without SQLite's help.
 #pragma once
 
+#include "platform/storage/LogFrames.h"
 #include "platform/storage/ReadBudget.h"
 #include "platform/storage/SavedRow.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -12,8 +14,8 @@ namespace tavorin::platform {
 struct FoundRow {
     SavedRow row;
     RowState state = RowState::Unchecked;
-    /// Found in a frame of the log rather than in the file's own pages.
-    bool inLog = false;
+    /// Set for a version found in a frame of the log, and only then.
+    std::optional<LogPlace> place;
 };
 
 struct FoundRows {
@@ -24,10 +26,12 @@ struct FoundRows {
 
 /// Every row of the preference table that a table leaf page still holds, with its state: in the database's
 /// pages, freed ones too, and in every committed frame of its write-ahead log (empty when there is none),
-/// also frames that follow a broken one. A page or a row that does not decode is skipped, never the rest;
-/// each cell is read once. A row that spans pages is put together from the versions of its pages that its
-/// own save left, or else from the newest or the file's, whichever gives a row that checks out. The caller
-/// chooses between the versions of a key.
+/// also frames that follow a broken one. The leaves and overflow pages of the file's other b-trees are left
+/// out, as the schema of the file and of each generation of the log shows them; all is read where the schema
+/// does not read. A page or a row that does not decode is skipped, never the rest; each cell is read once. A
+/// row that spans pages is put together from the versions of its pages as its own save left them in its own
+/// generation, or else from the newest generation's or the file's, whichever gives a row that checks out;
+/// never from another generation's frames. The caller chooses between the versions of a key.
 FoundRows readSavedPages(std::string_view database, std::string_view log, const ReadBudget& budget = {});
 
 } // namespace tavorin::platform
