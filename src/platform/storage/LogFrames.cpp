@@ -181,6 +181,7 @@ LogFrames readLogFrames(std::string_view log, std::size_t pageSize) {
         order.try_emplace(salts, static_cast<std::uint32_t>(newest - salts.first), each.index);
     }
     std::vector<std::pair<std::tuple<std::uint32_t, std::size_t>, Salts>> byAge;
+    byAge.reserve(order.size());
     for (const auto& [salts, key] : order)
         byAge.emplace_back(key, salts);
     std::ranges::sort(byAge);
