@@ -341,7 +341,8 @@ struct Root {
 std::optional<Root> rootOf(std::string_view payload) {
     const auto columns = columnsOf(payload, kSchemaColumns);
     if (!columns || columns->size() != kSchemaColumns || !isText((*columns)[0].type) ||
-        !isText((*columns)[1].type) || !isInteger((*columns)[kSchemaRootColumn].type))
+        !isText((*columns)[1].type) || !isInteger((*columns)[kSchemaRootColumn].type) ||
+        (*columns)[kSchemaRootColumn].type == 0)
         return std::nullopt;
     const auto page = std::get<std::int64_t>(columnValue((*columns)[kSchemaRootColumn]).value());
     // Views and triggers have no b-tree.

@@ -29,9 +29,10 @@ struct FoundRows {
 /// also frames that follow a broken one. The leaves and overflow pages of the file's other b-trees are left
 /// out, as the schema of the file and of each generation of the log shows them; all is read where the schema
 /// does not read. A page or a row that does not decode is skipped, never the rest; each cell is read once. A
-/// row that spans pages is put together from the versions of its pages as its own save left them in its own
-/// generation, or else from the newest generation's or the file's, whichever gives a row that checks out;
-/// never from another generation's frames. The caller chooses between the versions of a key.
+/// row that spans pages is put together from its pages as its own save left them in its own generation, over
+/// the file's, then as the newest save left them, then from the file's alone, whichever first gives a row
+/// that checks out; a row of an older generation never takes a newer one's frames. The caller chooses
+/// between the versions of a key.
 FoundRows readSavedPages(std::string_view database, std::string_view log, const ReadBudget& budget = {});
 
 } // namespace tavorin::platform
