@@ -32,6 +32,8 @@ void fuzz::read(std::string_view input) {
     for (const platform::FoundRow& found : platform::readSavedPages(database, log, budget).rows) {
         fuzz::check(!found.row.key.empty());
         fuzz::check(found.state == platform::stateOf(found.row));
+        // Positions within a generation count from its first frame.
+        fuzz::check(!found.place || found.place->position >= 1);
         if (found.state == platform::RowState::Sound)
             fuzz::check(platform::rowChecksum(found.row.key, found.row.value, *found.row.sequence) ==
                         *found.row.checksum);

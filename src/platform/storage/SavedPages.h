@@ -1,6 +1,7 @@
 // Reads the rows of the preference table straight from the pages of a damaged file, without SQLite's help.
 #pragma once
 
+#include "platform/storage/LogFrames.h"
 #include "platform/storage/ReadBudget.h"
 #include "platform/storage/SavedRow.h"
 
@@ -9,13 +10,6 @@
 #include <vector>
 
 namespace tavorin::platform {
-
-/// Where a version found in the log sits: its generation, counted back from the newest (0), and its
-/// frame's position within that generation, counted from 1.
-struct LogPlace {
-    std::size_t age = 0;
-    std::size_t position = 0;
-};
 
 struct FoundRow {
     SavedRow row;
@@ -32,10 +26,13 @@ struct FoundRows {
 
 /// Every row of the preference table that a table leaf page still holds, with its state: in the database's
 /// pages, freed ones too, and in every committed frame of its write-ahead log (empty when there is none),
-/// also frames that follow a broken one. A page or a row that does not decode is skipped, never the rest;
-/// each cell is read once. A row that spans pages is put together from the versions of its pages that its
-/// own save left, or else from the newest or the file's, whichever gives a row that checks out. The caller
-/// chooses between the versions of a key.
+/// also frames that follow a broken one. The leaves and overflow pages of the file's other b-trees are left
+/// out, as the schema of the file and of each generation of the log shows them; all is read where the schema
+/// does not read. A page or a row that does not decode is skipped, never the rest; each cell is read once. A
+/// row that spans pages is put together from its pages as its own save left them in its own generation, over
+/// the file's, then as the newest save left them, then from the file's alone, whichever first gives a row
+/// that checks out; a row of an older generation never takes a newer one's frames. The caller chooses
+/// between the versions of a key.
 FoundRows readSavedPages(std::string_view database, std::string_view log, const ReadBudget& budget = {});
 
 } // namespace tavorin::platform
