@@ -31,7 +31,7 @@ from pathlib import Path
 from typing import Callable
 
 from damage_saves import (COINS, LOGGED_COINS, Fixture, build_logged, holding, number_at, play, read_records,
-                          start_cleanly, won, write_records)
+                          snapshot, start_cleanly, won, write_records)
 from kill_while_saving import ENVIRONMENT, PLAYER, Failure, expect
 
 WINS = 61
@@ -67,13 +67,13 @@ UNSAVED = ("the last run could not save ", "cannot save ")
 
 @dataclass
 class Call:
-    """One call of a run that changes the store, as strace showed it."""
+    """One traced call of a run, as strace showed it."""
 
     thread: int
     name: str
     # Every path that strace's -P can match for this call: the files behind its fds, and the paths it names.
     matches: list[str]
-    # Folder-relative, for reading.
+    # The call and the store's files that it changes, for reading; empty where it changes none.
     shown: str
 
     @property
@@ -81,12 +81,17 @@ class Call:
         return KIND_OF[self.name]
 
 
-def parse_call(line, folder):
-    """A Call for a line of strace -f -y -s0 output, or None for other calls or lines."""
+def split_call(line):
+    """The thread, name and arguments of a call's entry in strace -f -y -s0 output, or None."""
     found = CALL.match(line)
     if not found or "resumed>" in line:
         return None
-    thread, name, arguments = int(found[1]), found[2], re.sub(r"\) += [^)]*$", "", found[3])
+    return int(found[1]), found[2], re.sub(r"\) += [^)]*$", "", found[3])
+
+
+def paths_of(name, arguments):
+    """What strace's -P can match in a call (the files behind its fds, and the paths that it names), and the paths
+    that it touches, the named ones placed in their folder."""
     matches, touched, last_fd = [], [], None
     for token in TOKEN.finditer(arguments):
         fd, fd_path, string = token.groups()
@@ -99,12 +104,25 @@ def parse_call(line, folder):
         elif name in NAMED_PATHS and string:
             matches.append(string)
             touched.append(string if string.startswith("/") or last_fd is None else f"{last_fd}/{string}")
+    return matches, touched
+
+
+def parse_call(line, folder):
+    """A Call for any traced call; shown is empty unless it changes the store."""
+    if (split := split_call(line)) is None:
+        return None
+    thread, name, arguments = split
+    matches, touched = paths_of(name, arguments)
     store = [path for path in touched
              if path == str(folder) or Path(path).parent == folder and Path(path).name.startswith("prefs.db")]
-    if not store or name == "openat" and not re.search(r"O_CREAT|O_TRUNC", arguments):
-        return None
-    shown = ", ".join(os.path.relpath(path, folder) for path in store)
-    return Call(thread, name, matches, f"{name}({shown})")
+    if name == "openat" and not re.search(r"O_CREAT|O_TRUNC", arguments):
+        store = []
+    shown = f"{name}({', '.join(os.path.relpath(path, folder) for path in store)})" if store else ""
+    return Call(thread, name, matches, shown)
+
+
+def every_call(text, folder):
+    return [call for call in (parse_call(line, folder) for line in text.splitlines()) if call]
 
 
 @dataclass
@@ -131,27 +149,6 @@ def aim(calls, target):
                     return Aim(target, path, count)
                 break
     return None
-
-
-def every_call(text, folder):
-    """Every traced call, store or not, for counting: a Call whose matches list its fds' files and paths."""
-    calls = []
-    for line in text.splitlines():
-        found = CALL.match(line)
-        if not found or "resumed>" in line:
-            continue
-        store = parse_call(line, folder)
-        if store is None:
-            matches = []
-            for token in TOKEN.finditer(re.sub(r"\) += [^)]*$", "", found[3])):
-                fd, fd_path, string = token.groups()
-                if fd is not None and fd != "AT_FDCWD" and not fd_path.endswith(DELETED):
-                    matches.append(fd_path)
-                elif fd is None and found[2] in NAMED_PATHS and string:
-                    matches.append(string)
-            store = Call(int(found[1]), found[2], matches, "")
-        calls.append(store)
-    return calls
 
 
 # The folders that the scenarios start from.
@@ -266,15 +263,6 @@ def put_back(scenario, folder):
         shutil.copy(path, folder / path.name)
 
 
-def snapshot(folder):
-    files = []
-    for path in sorted(folder.iterdir()):
-        with contextlib.suppress(FileNotFoundError):
-            status = path.stat()
-            files.append((path.name, status.st_size, status.st_mtime_ns))
-    return files
-
-
 def game_of(strace):
     with contextlib.suppress(OSError, ValueError):
         return int(Path(f"/proc/{strace.pid}/task/{strace.pid}/children").read_text().split()[0])
@@ -320,13 +308,9 @@ def landed_at(text, folder, point):
     if "killed by SIGKILL" not in text:
         return False
     threads = {}
-    for line in text.splitlines():
-        if (found := CALL.match(line)) and "resumed>" not in line:
-            threads.setdefault(found[1], []).append(line)
-    for lines in threads.values():
-        if len(lines) == point.count and (call := parse_call(lines[-1], folder)) and call.shown == point.call.shown:
-            return True
-    return False
+    for call in every_call(text, folder):
+        threads.setdefault(call.thread, []).append(call)
+    return any(len(calls) == point.count and calls[-1].shown == point.call.shown for calls in threads.values())
 
 
 def relative(path, folder):
@@ -439,14 +423,16 @@ def kill_run(game, scenario, player, stable, point, scratch):
         spoiled = copy_spoiled(folder, player)
         restart = play(game, folder)
         lost, silent, false, story = judge(scenario, stable, folder, point, killed_said, restart)
-        return Outcome(point, landed, not lost, silent, false, spoiled, story), text, folder
+        return Outcome(point, landed, not lost, silent, false, spoiled, story), text, folder, killed_said
 
 
 def list_points(game, scenario, player, stable, scratch):
     """One undisturbed run: the points of the scenario, those that no kill can reach, and the outcome of not
     killing it."""
-    outcome, text, folder = kill_run(game, scenario, player, stable, None, scratch)
+    outcome, text, folder, said = kill_run(game, scenario, player, stable, None, scratch)
     everything = every_call(text, folder)
+    expect(any(call.shown for call in everything),
+           f"{scenario.name}: the run made no call that changes the store; it said: {said}")
     points, unreachable = [], []
     for call in everything:
         if not call.shown or not scenario.chosen(call):
