@@ -334,37 +334,41 @@ TEST(Storage, ACraftedPageOfRepeatedCellsIsReadOnceAndWithinItsBudget) {
 
 TEST(Storage, AFullDiskKeepsTheSavesInMemoryAndTheReserveLetsTheNextSaveThrough) {
     using namespace std::chrono_literals;
-    const TempFolder folder;
-    const auto file = folder.path() / "prefs.db";
     const std::string levels = '"' + std::string(80000, 'l') + '"';
-    {
-        const FullDisk disk;
-        Preferences preferences(file, savedValueReads);
-        ASSERT_TRUE(platform::isFile(preferences.reserveFile()));
+    for (const auto shortage :
+         {FullDisk::Shortage::Disk, FullDisk::Shortage::Quota, FullDisk::Shortage::FileSize}) {
+        SCOPED_TRACE(static_cast<int>(shortage));
+        const TempFolder folder;
+        const auto file = folder.path() / "prefs.db";
+        {
+            const FullDisk disk(shortage);
+            Preferences preferences(file, savedValueReads);
+            ASSERT_TRUE(platform::isFile(preferences.reserveFile()));
 
-        disk.leaveRoom(folder.path(), 0);
-        preferences.setString("levels", levels);
-        EXPECT_NO_THROW(preferences.flush());
-        EXPECT_FALSE(platform::isFile(preferences.reserveFile()));
-        EXPECT_TRUE(preferences.outOfSpaceUntold());
-        EXPECT_FALSE(preferences.outOfSpaceUntold()) << "the player is told once";
+            disk.leaveRoom(folder.path(), 0);
+            preferences.setString("levels", levels);
+            EXPECT_NO_THROW(preferences.flush());
+            EXPECT_FALSE(platform::isFile(preferences.reserveFile()));
+            EXPECT_TRUE(preferences.outOfSpaceUntold());
+            EXPECT_FALSE(preferences.outOfSpaceUntold()) << "the player is told once";
 
-        disk.leaveRoom(folder.path(), 0);
-        preferences.setString("coins", coins(5));
-        EXPECT_THROW(preferences.flush(), platform::DatabaseError);
-        preferences.tick(Preferences::kLongestRetry);
-        EXPECT_EQ(preferences.flushBeforeQuit(0ms).keys, std::vector<std::string>{"coins"});
-        EXPECT_EQ(preferences.getString("coins"), coins(5));
+            disk.leaveRoom(folder.path(), 0);
+            preferences.setString("coins", coins(5));
+            EXPECT_THROW(preferences.flush(), platform::DatabaseError);
+            preferences.tick(Preferences::kLongestRetry);
+            EXPECT_EQ(preferences.flushBeforeQuit(0ms).keys, std::vector<std::string>{"coins"});
+            EXPECT_EQ(preferences.getString("coins"), coins(5));
 
-        disk.leaveRoom(folder.path(), 1 << 20);
-        preferences.tick(Preferences::kLongestRetry);
-        preferences.tick(Preferences::kCopyInterval);
-        EXPECT_TRUE(platform::isFile(preferences.reserveFile())) << "taken back once there is room";
+            disk.leaveRoom(folder.path(), 1 << 20);
+            preferences.tick(Preferences::kLongestRetry);
+            preferences.tick(Preferences::kCopyInterval);
+            EXPECT_TRUE(platform::isFile(preferences.reserveFile())) << "taken back once there is room";
+        }
+        const Preferences reopened(file, savedValueReads);
+        EXPECT_EQ(reopened.getString("coins"), coins(5));
+        EXPECT_EQ(reopened.getString("levels"), levels);
+        EXPECT_TRUE(reopened.unsavedInLastRun().empty()) << "written after all";
     }
-    const Preferences reopened(file, savedValueReads);
-    EXPECT_EQ(reopened.getString("coins"), coins(5));
-    EXPECT_EQ(reopened.getString("levels"), levels);
-    EXPECT_TRUE(reopened.unsavedInLastRun().empty()) << "written after all";
 }
 
 TEST(Storage, AStoreThatCannotBeOpenedPlaysFromMemoryAndKeepsTheNoteOfWhatTheLastRunLost) {

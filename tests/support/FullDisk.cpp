@@ -1,7 +1,10 @@
 #include "support/FullDisk.h"
 
+#include "platform/storage/FrontFile.h"
+
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstring>
 #include <stdexcept>
 #include <system_error>
@@ -15,6 +18,7 @@ namespace fs = std::filesystem;
 struct Disk {
     fs::path folder;
     std::uintmax_t capacity = std::numeric_limits<std::uintmax_t>::max();
+    FullDisk::Shortage shortage = FullDisk::Shortage::Disk;
     sqlite3_vfs* real = nullptr;
     sqlite3_vfs own{};
     sqlite3_io_methods methods{};
@@ -32,16 +36,29 @@ std::uintmax_t used() {
     return total;
 }
 
-/// The file that SQLite sees, and the real one behind it.
+int refuse() {
+    switch (gDisk->shortage) {
+    case FullDisk::Shortage::Disk:
+        errno = ENOSPC;
+        return SQLITE_FULL;
+    case FullDisk::Shortage::Quota:
+        errno = EDQUOT;
+        return SQLITE_IOERR_WRITE;
+    case FullDisk::Shortage::FileSize:
+        errno = EFBIG;
+        return SQLITE_IOERR_WRITE;
+    }
+    return SQLITE_FULL;
+}
+
 struct File {
-    sqlite3_file base;
-    sqlite3_file* real;
+    platform::FrontFile front;
     /// Ended with the file.
     fs::path* folder;
 };
 
 sqlite3_file* realOf(sqlite3_file* file) {
-    return reinterpret_cast<File*>(file)->real;
+    return reinterpret_cast<File*>(file)->front.real;
 }
 
 int write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
@@ -53,7 +70,7 @@ int write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset
     std::error_code unknown;
     const bool onTheDisk = fs::equivalent(*reinterpret_cast<File*>(file)->folder, gDisk->folder, unknown);
     if (onTheDisk && end > size && used() + static_cast<std::uintmax_t>(end - size) > gDisk->capacity)
-        return SQLITE_FULL;
+        return refuse();
     return real->pMethods->xWrite(real, data, amount, offset);
 }
 
@@ -62,26 +79,14 @@ int close(sqlite3_file* file) {
     return realOf(file)->pMethods->xClose(realOf(file));
 }
 
-/// Every other method passes the call on to the real file.
-template <auto Method>
-struct Forward;
-
-template <class Result, class... Arguments,
-          Result (*sqlite3_io_methods::*Method)(sqlite3_file*, Arguments...)>
-struct Forward<Method> {
-    static Result call(sqlite3_file* file, Arguments... arguments) {
-        return (realOf(file)->pMethods->*Method)(realOf(file), arguments...);
-    }
-};
-
 int open(sqlite3_vfs* /*own*/, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
     auto* wrapped = reinterpret_cast<File*>(file);
-    wrapped->real = reinterpret_cast<sqlite3_file*>(wrapped + 1);
-    wrapped->base.pMethods = nullptr;
+    wrapped->front.real = reinterpret_cast<sqlite3_file*>(wrapped + 1);
+    wrapped->front.base.pMethods = nullptr;
     wrapped->folder = new fs::path(name ? fs::path(name).parent_path() : fs::path());
-    const int result = gDisk->real->xOpen(gDisk->real, name, wrapped->real, flags, outFlags);
-    if (wrapped->real->pMethods)
-        wrapped->base.pMethods = &gDisk->methods;
+    const int result = gDisk->real->xOpen(gDisk->real, name, wrapped->front.real, flags, outFlags);
+    if (wrapped->front.real->pMethods)
+        wrapped->front.base.pMethods = &gDisk->methods;
     else
         delete std::exchange(wrapped->folder, nullptr);
     return result;
@@ -89,32 +94,20 @@ int open(sqlite3_vfs* /*own*/, sqlite3_filename name, sqlite3_file* file, int fl
 
 } // namespace
 
-FullDisk::FullDisk() {
+FullDisk::FullDisk(Shortage shortage) {
     if (gDisk)
         throw std::logic_error("one full disk at a time");
     gDisk = new Disk;
-    gDisk->real = sqlite3_vfs_find(nullptr);
+    gDisk->shortage = shortage;
+    // The system's own file system, rather than the default, which the game's own may have become.
+    gDisk->real = sqlite3_vfs_find("unix");
     gDisk->own = *gDisk->real;
     gDisk->own.zName = "tavorin-full-disk";
     gDisk->own.szOsFile = static_cast<int>(sizeof(File)) + gDisk->real->szOsFile;
     gDisk->own.xOpen = open;
-    gDisk->methods = {.iVersion = 2,
-                      .xClose = close,
-                      .xRead = Forward<&sqlite3_io_methods::xRead>::call,
-                      .xWrite = write,
-                      .xTruncate = Forward<&sqlite3_io_methods::xTruncate>::call,
-                      .xSync = Forward<&sqlite3_io_methods::xSync>::call,
-                      .xFileSize = Forward<&sqlite3_io_methods::xFileSize>::call,
-                      .xLock = Forward<&sqlite3_io_methods::xLock>::call,
-                      .xUnlock = Forward<&sqlite3_io_methods::xUnlock>::call,
-                      .xCheckReservedLock = Forward<&sqlite3_io_methods::xCheckReservedLock>::call,
-                      .xFileControl = Forward<&sqlite3_io_methods::xFileControl>::call,
-                      .xSectorSize = Forward<&sqlite3_io_methods::xSectorSize>::call,
-                      .xDeviceCharacteristics = Forward<&sqlite3_io_methods::xDeviceCharacteristics>::call,
-                      .xShmMap = Forward<&sqlite3_io_methods::xShmMap>::call,
-                      .xShmLock = Forward<&sqlite3_io_methods::xShmLock>::call,
-                      .xShmBarrier = Forward<&sqlite3_io_methods::xShmBarrier>::call,
-                      .xShmUnmap = Forward<&sqlite3_io_methods::xShmUnmap>::call};
+    gDisk->methods = platform::passingOn();
+    gDisk->methods.xClose = close;
+    gDisk->methods.xWrite = write;
     sqlite3_vfs_register(&gDisk->own, 1);
 }
 

@@ -10,9 +10,13 @@ namespace tavorin::test {
 
 class FullDisk {
 public:
+    /// What runs out, told as the system's own file system tells it: a full disk as SQLite's SQLITE_FULL, a
+    /// full quota or the largest file the process may write as an I/O error with errno EDQUOT or EFBIG.
+    enum class Shortage { Disk, Quota, FileSize };
+
     /// Room without end until leaveRoom() is called. Only one lives at a time, and only files that SQLite
     /// opens while it lives are held to it.
-    FullDisk();
+    explicit FullDisk(Shortage shortage = Shortage::Disk);
     ~FullDisk();
     FullDisk(const FullDisk&) = delete;
     FullDisk& operator=(const FullDisk&) = delete;

@@ -1,6 +1,7 @@
 #include "app/GameScene.h"
 #include "engine/scene/Scene.h"
 #include "gameplay/board/Borders.h"
+#include "platform/storage/Files.h"
 #include "platform/system/Workers.h"
 #include "support/Play.h"
 #include "tools/cli/CommandLine.h"
@@ -15,6 +16,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
@@ -155,6 +157,20 @@ TEST(Workers, ReportAJobThatThrowsOrDies) {
     EXPECT_THAT(runWith([] { std::_Exit(1); }), ThrowsMessage<std::runtime_error>(HasSubstr("job 2")));
     // The worker answers instead of returning into the caller's code with a copy of the whole process.
     EXPECT_THAT(runWith([] { throw 2; }), ThrowsMessage<std::runtime_error>(HasSubstr("not an exception")));
+}
+
+TEST(Workers, LeaveWhatTheParentHasNotYetWrittenOutToTheParent) {
+    const platform::TempFolder folder;
+    const std::filesystem::path file = folder.path() / "out";
+    std::FILE* out = std::fopen(file.c_str(), "w");
+    ASSERT_TRUE(out);
+    // Held back until the flush below, and copied into each worker with the rest of the process.
+    std::setvbuf(out, nullptr, _IOFBF, BUFSIZ);
+    std::fputs("once\n", out);
+    platform::runInWorkers(
+        2, 2, [](int) { return std::string(); }, [](int, const std::string&) {}, 1min);
+    std::fclose(out);
+    EXPECT_EQ(platform::readFile(file), "once\n");
 }
 
 } // namespace

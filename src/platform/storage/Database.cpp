@@ -1,9 +1,11 @@
 #include "platform/storage/Database.h"
 
+#include "platform/storage/Files.h"
+#include "platform/storage/SqlFiles.h"
+
 #include <fmt/format.h>
 #include <sqlite3.h>
 
-#include <cerrno>
 #include <system_error>
 
 namespace tavorin::platform {
@@ -58,28 +60,59 @@ std::string unchangingUri(const std::string& file) {
     return uri + "?immutable=1";
 }
 
+/// The database's own file and those that SQLite opens beside it, by the endings added to its name.
+constexpr std::string_view kEndings[] = {"", "-wal", "-shm", "-journal"};
+
+/// How many of SQLite's steps go by between two looks at the clock: few enough to stop within a small part
+/// of a millisecond, many enough that the clock costs nothing.
+constexpr int kStepsBetweenLooks = 1000;
+
+int pastDeadline(void* deadline) {
+    const auto& limit = *static_cast<const std::optional<std::chrono::steady_clock::time_point>*>(deadline);
+    return limit && std::chrono::steady_clock::now() >= *limit ? 1 : 0;
+}
+
 } // namespace
 
 Database::Database(const std::filesystem::path& file, Access access) : mName(file.string()) {
+    if (mName != kInMemory) {
+        for (const std::string_view ending : kEndings) {
+            const std::string each = mName + std::string(ending);
+            if (const auto unusable = unusableBecause(each))
+                throw DatabaseError(each + " " + *unusable, DatabaseFault::Other);
+        }
+    }
     const int flags = access == Access::Create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
                       : access == Access::Read ? SQLITE_OPEN_READONLY
                                                : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
     const std::string name = access == Access::Unchanging ? unchangingUri(mName) : mName;
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open_v2(name.c_str(), &connection, flags, nullptr);
+    const int result = sqlite3_open_v2(name.c_str(), &connection, flags, sqlFileSystem());
     mConnection.reset(connection);
     check(result);
 }
 
-void Database::check(int result) const {
+void Database::check(int result, const StatementFiles* files) const {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
         return;
     const int primary = result & 0xFF;
-    const int cause = sqlite3_system_errno(mConnection.get());
-    throw DatabaseError(mName + ": " + sqlite3_errmsg(mConnection.get()),
-                        primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT,
-                        primary == SQLITE_FULL || cause == ENOSPC || cause == EDQUOT || cause == EFBIG,
-                        primary == SQLITE_BUSY || primary == SQLITE_LOCKED);
+    if (primary == SQLITE_INTERRUPT || (files && files->readRefused()))
+        cutShort();
+    // SQLite's own record of the system's error is taken after the fact and kept from one failure to the
+    // next, so the cause of an I/O error comes from the call that failed, and only for an I/O error.
+    DatabaseFault fault = DatabaseFault::Other;
+    if (primary == SQLITE_FULL || (primary == SQLITE_IOERR && files && files->outOfRoom()))
+        fault = DatabaseFault::Full;
+    else if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
+        fault = DatabaseFault::Damaged;
+    else if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        fault = DatabaseFault::Busy;
+    throw DatabaseError(mName + ": " + sqlite3_errmsg(mConnection.get()), fault);
+}
+
+void Database::cutShort() const {
+    throw DatabaseError(fmt::format("{}: not read within its budget of {} ms", mName, mBudget.count()),
+                        DatabaseFault::CutShort);
 }
 
 int Database::execute(std::string_view sql, const std::vector<SqlValue>& arguments) {
@@ -89,9 +122,15 @@ int Database::execute(std::string_view sql, const std::vector<SqlValue>& argumen
 
 void Database::query(std::string_view sql, const std::vector<SqlValue>& arguments,
                      const std::function<void(const SqlRow&)>& onRow) {
+    run(sql, arguments, onRow);
+}
+
+bool Database::run(std::string_view sql, const std::vector<SqlValue>& arguments,
+                   const std::function<void(const SqlRow&)>& onRow) {
+    const StatementFiles files(*mDeadline);
     sqlite3_stmt* prepared = nullptr;
-    check(
-        sqlite3_prepare_v2(mConnection.get(), sql.data(), static_cast<int>(sql.size()), &prepared, nullptr));
+    check(sqlite3_prepare_v2(mConnection.get(), sql.data(), static_cast<int>(sql.size()), &prepared, nullptr),
+          &files);
     const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> statement(prepared, sqlite3_finalize);
 
     int position = 0;
@@ -106,7 +145,8 @@ void Database::query(std::string_view sql, const std::vector<SqlValue>& argument
     int result = sqlite3_step(prepared);
     for (; result == SQLITE_ROW; result = sqlite3_step(prepared))
         onRow(SqlRow(*prepared));
-    check(result);
+    check(result, &files);
+    return files.readRefused();
 }
 
 void Database::transaction(const std::function<void()>& work) {
@@ -129,9 +169,23 @@ void Database::leaveLogOnClose() {
     check(sqlite3_db_config(mConnection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
 }
 
+void Database::limitTo(const ReadBudget& budget) {
+    mBudget = budget.time;
+    *mDeadline = std::chrono::steady_clock::now() + budget.time;
+    sqlite3_progress_handler(mConnection.get(), kStepsBetweenLooks, pastDeadline, mDeadline.get());
+}
+
+void Database::liftLimit() {
+    sqlite3_progress_handler(mConnection.get(), 0, nullptr, nullptr);
+    mDeadline->reset();
+}
+
 void Database::checkStructure() {
     std::string verdict;
-    query("PRAGMA quick_check", {}, [&verdict](const SqlRow& row) { verdict += row.text("quick_check"); });
+    // The check reads the pages in one of SQLite's steps, and a page it cannot read for the deadline is
+    // reported among the findings rather than as a failure.
+    if (run("PRAGMA quick_check", {}, [&verdict](const SqlRow& row) { verdict += row.text("quick_check"); }))
+        cutShort();
     if (verdict != "ok")
         throw DatabaseError(mName + ": " + verdict, true);
 }
@@ -146,8 +200,9 @@ void Database::copyTo(const std::filesystem::path& target) {
     sqlite3_backup* backup = sqlite3_backup_init(copy.mConnection.get(), "main", mConnection.get(), "main");
     if (!backup)
         throw DatabaseError(copy.mName + ": " + sqlite3_errmsg(copy.mConnection.get()), false);
+    const StatementFiles files;
     sqlite3_backup_step(backup, -1);
-    copy.check(sqlite3_backup_finish(backup));
+    copy.check(sqlite3_backup_finish(backup), &files);
 }
 
 } // namespace tavorin::platform

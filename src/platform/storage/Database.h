@@ -1,6 +1,8 @@
 // An SQLite database: statements with positional arguments, rows read by column name.
 #pragma once
 
+#include "platform/storage/ReadBudget.h"
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -18,24 +20,31 @@ struct sqlite3_stmt;
 
 namespace tavorin::platform {
 
+class StatementFiles;
+
 using SqlValue = std::variant<std::int64_t, std::string>;
+
+/// Which of the failures that call for an answer of their own a DatabaseError is, if any.
+enum class DatabaseFault { Other, Damaged, Full, CutShort, Busy };
 
 class DatabaseError : public std::runtime_error {
 public:
-    DatabaseError(const std::string& message, bool damaged, bool full = false, bool busy = false)
-        : runtime_error(message), mDamaged(damaged), mFull(full), mBusy(busy) {}
+    DatabaseError(const std::string& message, DatabaseFault fault) : runtime_error(message), mFault(fault) {}
+    DatabaseError(const std::string& message, bool damaged)
+        : DatabaseError(message, damaged ? DatabaseFault::Damaged : DatabaseFault::Other) {}
 
     /// The file's content is at fault, as opposed to the disk or the statement.
-    bool damaged() const { return mDamaged; }
-    /// The disk has no room for what was to be written.
-    bool full() const { return mFull; }
+    bool damaged() const { return mFault == DatabaseFault::Damaged; }
+    /// A write or a truncation failed for want of room: the disk or the quota is full, or the file is as
+    /// large as it may be.
+    bool full() const { return mFault == DatabaseFault::Full; }
+    /// The statement was stopped when its time ran out, so that what it read is incomplete.
+    bool cutShort() const { return mFault == DatabaseFault::CutShort; }
     /// Another connection holds a lock that this one waited for in vain.
-    bool busy() const { return mBusy; }
+    bool busy() const { return mFault == DatabaseFault::Busy; }
 
 private:
-    bool mDamaged;
-    bool mFull;
-    bool mBusy;
+    DatabaseFault mFault;
 };
 
 /// One row of a result; valid during the call that receives it.
@@ -63,6 +72,8 @@ public:
     enum class Access { Read, Unchanging, Create };
     static constexpr const char* kInMemory = ":memory:";
 
+    /// Refuses at once, as neither damaged nor full, a file or a log or index beside it that exists and is
+    /// no readable file (a FIFO would stop the open for good).
     Database(const std::filesystem::path& file, Access access);
 
     /// Returns the number of rows changed.
@@ -79,6 +90,12 @@ public:
     /// Closing then leaves the write-ahead log as it is, instead of writing it into the file.
     void leaveLogOnClose();
 
+    /// From now until liftLimit(), a statement fails as cut short once the budget's time has passed: between
+    /// SQLite's steps, and at each read of a page, so that the structure check too stops on a file of any
+    /// size.
+    void limitTo(const ReadBudget& budget);
+    void liftLimit();
+
     /// Throws a damaged DatabaseError when SQLite finds the file's structure unsound.
     void checkStructure();
 
@@ -91,10 +108,21 @@ private:
         void operator()(sqlite3* connection) const;
     };
 
-    void check(int result) const;
+    using Deadline = std::optional<std::chrono::steady_clock::time_point>;
+
+    /// Returns whether a read was refused for the deadline, which only a statement that reports what it
+    /// finds in rows needs to know: any other fails.
+    bool run(std::string_view sql, const std::vector<SqlValue>& arguments,
+             const std::function<void(const SqlRow&)>& onRow);
+    /// The files are those of the statement that gave the result, when there is one.
+    void check(int result, const StatementFiles* files = nullptr) const;
+    [[noreturn]] void cutShort() const;
 
     std::string mName;
     std::unique_ptr<sqlite3, Close> mConnection;
+    /// Apart from the connection, so that SQLite's pointer to it survives a move.
+    std::unique_ptr<Deadline> mDeadline = std::make_unique<Deadline>();
+    std::chrono::milliseconds mBudget{0};
 };
 
 } // namespace tavorin::platform

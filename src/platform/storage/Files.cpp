@@ -1,12 +1,16 @@
 #include "platform/storage/Files.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 namespace tavorin::platform {
@@ -55,8 +59,10 @@ void writeFile(const fs::path& file, std::string_view content, WriteMode mode) {
 } // namespace
 
 std::optional<std::string> readFile(const fs::path& file, std::size_t most) {
-    const OpenFile in(file, O_RDONLY);
-    if (in.descriptor < 0)
+    // Without waiting, a FIFO opens at once and is then turned away with any other file that is not regular.
+    const OpenFile in(file, O_RDONLY | O_NONBLOCK);
+    struct stat status {};
+    if (in.descriptor < 0 || fstat(in.descriptor, &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
     std::string content;
     std::array<char, 16384> block;
@@ -70,6 +76,29 @@ std::optional<std::string> readFile(const fs::path& file, std::size_t most) {
         else if (errno != EINTR)
             return std::nullopt;
     }
+}
+
+std::optional<std::string> unusableBecause(const fs::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return std::nullopt;
+        return errno == EACCES ? "may not be read"
+                               : fmt::format("cannot be looked at ({})", std::strerror(errno));
+    }
+    if (S_ISFIFO(status.st_mode))
+        return "is a FIFO";
+    if (S_ISDIR(status.st_mode))
+        return "is a folder";
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode))
+        return "is a device";
+    if (S_ISSOCK(status.st_mode))
+        return "is a socket";
+    if (!S_ISREG(status.st_mode))
+        return "is not a file";
+    if (faccessat(AT_FDCWD, file.c_str(), R_OK, AT_EACCESS) != 0)
+        return "may not be read";
+    return std::nullopt;
 }
 
 void replaceFile(const fs::path& file, std::string_view content) {

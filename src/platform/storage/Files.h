@@ -12,9 +12,13 @@
 
 namespace tavorin::platform {
 
-/// At most the given number of bytes, from the start.
+/// At most the given number of bytes, from the start. Nothing, and at once, for what is not a regular file.
 std::optional<std::string> readFile(const std::filesystem::path& file,
                                     std::size_t most = std::numeric_limits<std::size_t>::max());
+
+/// Why the path cannot be used as one of the saves' files, in words for a log line after its name ("is a
+/// FIFO", "may not be read"); nothing when it is a regular file that may be read, or is missing.
+std::optional<std::string> unusableBecause(const std::filesystem::path& file);
 
 /// Writes beside the file, syncs and renames, so that it is either the old or the whole new one.
 /// Creates missing folders. Throws std::system_error.

@@ -133,7 +133,7 @@ void Preferences::flush() {
     if (mBackground) {
         // Its rows must not land after newer ones.
         mUntilRetry = mRetryWait;
-        throw DatabaseError("an earlier save still waits for the file", false);
+        throw DatabaseError("an earlier save still waits for the file", DatabaseFault::Busy);
     }
     try {
         if (!mFile.isOpen()) {
@@ -145,8 +145,8 @@ void Preferences::flush() {
             mRecovery = told;
             if (!mFile.isOpen()) {
                 mEntries = held;
-                throw DatabaseError(mOpenFailure.value_or("the file cannot be opened"), false,
-                                    mReserve.outOfRoom());
+                throw DatabaseError(mOpenFailure.value_or("the file cannot be opened"),
+                                    mReserve.outOfRoom() ? DatabaseFault::Full : DatabaseFault::Other);
             }
             for (const std::string& key : mPending)
                 mEntries.insert_or_assign(key, held.at(key));

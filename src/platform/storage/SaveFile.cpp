@@ -3,6 +3,7 @@
 #include "platform/storage/Files.h"
 
 #include <array>
+#include <cerrno>
 #include <new>
 #include <system_error>
 
@@ -133,7 +134,9 @@ void SaveFile::rebuild() {
     } catch (const std::system_error& error) {
         std::error_code ignored;
         fs::remove(draft, ignored);
-        throw DatabaseError(error.what(), false, error.code() == std::errc::no_space_on_device);
+        const bool full = error.code() == std::errc::no_space_on_device ||
+                          error.code() == std::errc::file_too_large || error.code().value() == EDQUOT;
+        throw DatabaseError(error.what(), full ? DatabaseFault::Full : DatabaseFault::Other);
     } catch (...) {
         // A full disk among them: the file stays as it was, and the next open tries again.
         std::error_code ignored;
