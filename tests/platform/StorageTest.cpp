@@ -6,6 +6,8 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -100,6 +102,19 @@ std::filesystem::path killedWhileSaving(const TempFolder& folder) {
     database.execute("INSERT OR REPLACE INTO prefs (key, value) VALUES ('coins', 2)");
     database.leaveLogOnClose();
     return file;
+}
+
+TEST(Storage, AKilledGamesFileAndLogOnADiskWithNoRoomForTheLogsIndexAreReadAsTheyStand) {
+    const TempFolder folder;
+    const auto file = killedWhileSaving(folder);
+    fs::remove(file.string() + "-shm");
+    const FullDisk disk;
+    disk.leaveRoom(folder.path(), 0);
+    const Preferences preferences(file);
+    EXPECT_TRUE(preferences.openFailure());
+    EXPECT_EQ(preferences.getInt("coins"), 2);
+    EXPECT_FALSE(preferences.lostAny()) << "nothing is damaged";
+    EXPECT_FALSE(preferences.recovery());
 }
 
 TEST(Storage, TheRowsOfAPageAreReadFromTheLogWhereItHasANewerVersion) {
@@ -368,6 +383,35 @@ TEST(Storage, AFullDiskKeepsTheSavesInMemoryAndTheReserveLetsTheNextSaveThrough)
         EXPECT_EQ(reopened.getString("coins"), coins(5));
         EXPECT_EQ(reopened.getString("levels"), levels);
         EXPECT_TRUE(reopened.unsavedInLastRun().empty()) << "written after all";
+    }
+}
+
+TEST(Storage, AFifoInTheFilesOrTheLogsPlaceIsRefusedAtOnceAndSaidAsWhatItIs) {
+    for (const char* ending : {"", "-wal"}) {
+        SCOPED_TRACE(ending);
+        const TempFolder folder;
+        const auto file = folder.path() / "prefs.db";
+        {
+            Preferences preferences(file, savedValueReads);
+            preferences.setString("coins", coins(3));
+            preferences.flush();
+        }
+        // The next start's last good copy holds the coins.
+        { const Preferences next(file, savedValueReads); }
+        fs::remove(file.string() + ending);
+        ASSERT_EQ(mkfifo((file.string() + ending).c_str(), 0600), 0);
+        // Opening or reading a FIFO would wait for a writer for good.
+        alarm(60);
+        const Preferences preferences(file, savedValueReads);
+        alarm(0);
+        ASSERT_TRUE(preferences.openFailure());
+        EXPECT_NE(preferences.openFailure()->find("is a FIFO"), std::string::npos)
+            << *preferences.openFailure();
+        EXPECT_EQ(preferences.getString("coins"), coins(3));
+        ASSERT_TRUE(preferences.recovery());
+        EXPECT_EQ(preferences.recovery()->unreadable, "prefs.db" + std::string(ending) + " is a FIFO");
+        for (const std::string& line : preferences.lossReport())
+            EXPECT_EQ(line.find("damaged"), std::string::npos) << line;
     }
 }
 

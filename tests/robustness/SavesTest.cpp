@@ -15,6 +15,7 @@
 #include "support/Play.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <latch>
@@ -277,6 +278,23 @@ TEST(LostSaves, ARecordWhoseLastSaveTheCopyHoldsComesBackWithoutAWord) {
     EXPECT_EQ(game.logged("restored from the last good copy: DataSettingSave"), 1);
     EXPECT_EQ(game.logged("older than their last save"), 0);
     EXPECT_FALSE(notice()) << "nothing was lost";
+}
+
+TEST(LostSaves, AFileThatIsNoFileIsToldAsUnreadableNotAsDamaged) {
+    TestGame game(withCoins(kCoins, withProgress(kWonLevels, 3)));
+    game.restart();
+    const fs::path file = game.dataFolder() / "prefs.db";
+    game.restart(Greetings::Kept, [&] {
+        fs::remove(file);
+        ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    });
+    EXPECT_EQ(game.coins(), kCoins) << "from the last good copy";
+    EXPECT_EQ(game.logged("the saved state cannot be read, since prefs.db is a FIFO"), 1);
+    ZQ::ZQCommonMsgDialog* told = notice();
+    ASSERT_TRUE(told);
+    EXPECT_NE(told->uiContent->text().find("could not be read"), std::string::npos)
+        << told->uiContent->text();
+    EXPECT_EQ(told->uiContent->text().find("damaged"), std::string::npos) << told->uiContent->text();
 }
 
 TEST(LostSaves, SavesRefusedByAHeldLockReachTheFileOnTheFollowingFrames) {

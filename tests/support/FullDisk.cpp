@@ -61,17 +61,31 @@ sqlite3_file* realOf(sqlite3_file* file) {
     return reinterpret_cast<File*>(file)->front.real;
 }
 
+bool onTheDisk(sqlite3_file* file) {
+    std::error_code unknown;
+    return fs::equivalent(*reinterpret_cast<File*>(file)->folder, gDisk->folder, unknown);
+}
+
 int write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
     sqlite3_file* real = realOf(file);
     sqlite3_int64 size = 0;
     if (const int result = real->pMethods->xFileSize(real, &size); result != SQLITE_OK)
         return result;
     const sqlite3_int64 end = offset + amount;
-    std::error_code unknown;
-    const bool onTheDisk = fs::equivalent(*reinterpret_cast<File*>(file)->folder, gDisk->folder, unknown);
-    if (onTheDisk && end > size && used() + static_cast<std::uintmax_t>(end - size) > gDisk->capacity)
+    if (onTheDisk(file) && end > size && used() + static_cast<std::uintmax_t>(end - size) > gDisk->capacity)
         return refuse();
     return real->pMethods->xWrite(real, data, amount, offset);
+}
+
+/// The log's index grows beside the store too, a region at a time.
+int mapIndex(sqlite3_file* file, int region, int size, int extend, void volatile** mapped) {
+    if (extend && onTheDisk(file) && used() + static_cast<std::uintmax_t>(size) > gDisk->capacity) {
+        errno = gDisk->shortage == FullDisk::Shortage::Disk    ? ENOSPC
+                : gDisk->shortage == FullDisk::Shortage::Quota ? EDQUOT
+                                                               : EFBIG;
+        return SQLITE_IOERR_SHMSIZE;
+    }
+    return realOf(file)->pMethods->xShmMap(realOf(file), region, size, extend, mapped);
 }
 
 int close(sqlite3_file* file) {
@@ -108,6 +122,7 @@ FullDisk::FullDisk(Shortage shortage) {
     gDisk->methods = platform::passingOn();
     gDisk->methods.xClose = close;
     gDisk->methods.xWrite = write;
+    gDisk->methods.xShmMap = mapIndex;
     sqlite3_vfs_register(&gDisk->own, 1);
 }
 

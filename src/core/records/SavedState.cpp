@@ -80,7 +80,8 @@ std::optional<std::string> lostSavesNotice() {
         Log::warning(line);
     std::vector<std::string> sentences;
     if (const auto& recovery = store.recovery(); recovery && recovery->incomplete()) {
-        sentences.emplace_back("Your saved progress was damaged.");
+        sentences.emplace_back(recovery->unreadable ? "Your saved progress could not be read."
+                                                    : "Your saved progress was damaged.");
         if (!recovery->older.empty())
             sentences.push_back("Your " + spoken(recovery->older) + " came back as saved a little earlier.");
         if (!recovery->lost.empty())

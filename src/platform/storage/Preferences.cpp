@@ -310,7 +310,7 @@ std::vector<std::string> Preferences::lossReport() const {
         if (!mRecovery->lost.empty())
             lines.push_back("damaged in every version, so started anew: " + keyList(mRecovery->lost));
         if (mRecovery->unreadable)
-            lines.push_back("the saved state " + *mRecovery->unreadable);
+            lines.push_back("the saved state cannot be read, since " + *mRecovery->unreadable);
         else if (!mRecovery->fileReadWhole)
             lines.emplace_back("the file could not be read whole, so anything else may be missing or older");
     }

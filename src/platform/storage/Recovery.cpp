@@ -39,6 +39,7 @@ bool newer(const Candidate& first, const Candidate& second) {
 std::vector<Candidate> rowsThrough(const std::filesystem::path& file, Database::Access access,
                                    Source source) {
     Database database(file, access);
+    database.limitTo(ReadBudget{});
     bool hasTable = false;
     database.query("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", {},
                    [&hasTable](const SqlRow&) { hasTable = true; });
@@ -78,8 +79,8 @@ bool readRows(const std::filesystem::path& file, Source source, std::vector<Cand
             std::ranges::move(rowsThrough(file, access, source), std::back_inserter(into));
             return true;
         } catch (const DatabaseError& error) {
-            // The pages give what SQLite could not reach.
-            if (error.damaged())
+            // The pages give what SQLite could not reach, or in time.
+            if (error.damaged() || error.cutShort())
                 return false;
         } catch (const std::bad_alloc&) {
             // A file made to cost more than there is to give is damaged like any other.
@@ -224,7 +225,14 @@ std::string keyList(const std::vector<std::string>& keys) {
 void writeLastGoodCopy(Database& source, const std::filesystem::path& copy, const RecordCheck& check) {
     const std::filesystem::path draft = copy.string() + ".draft";
     try {
-        source.checkStructure();
+        source.limitTo(ReadBudget{});
+        try {
+            source.checkStructure();
+        } catch (...) {
+            source.liftLimit();
+            throw;
+        }
+        source.liftLimit();
         source.copyTo(draft);
         // What the copy holds is what a recovery will trust.
         Database(draft, Database::Access::Unchanging)
@@ -246,7 +254,15 @@ void writeLastGoodCopy(Database& source, const std::filesystem::path& copy, cons
 Recovery recover(const SavePlaces& places, const RecordCheck& check) {
     std::vector<Candidate> candidates;
     Recovery recovery;
-    recovery.fileReadWhole = readStore(places.file, Source::File, Source::FilePages, Source::Log, candidates);
+    // What is no file, or may not be read, is said as what it is: nothing says that it is damaged.
+    for (const std::filesystem::path& each :
+         {places.file, std::filesystem::path(places.file.string() + "-wal")}) {
+        if (const auto why = unusableBecause(each); why && !recovery.unreadable)
+            recovery.unreadable = each.filename().string() + " " + *why;
+    }
+    recovery.fileReadWhole =
+        readStore(places.file, Source::File, Source::FilePages, Source::Log, candidates) &&
+        !recovery.unreadable;
     if (!readRows(places.copy, Source::Copy, candidates))
         readPages(places.copy, Source::CopyPages, Source::CopyPages, candidates);
     for (const std::filesystem::path& leftover : places.leftovers)

@@ -60,10 +60,15 @@ void SaveFile::open() {
     std::optional<DatabaseError> failure;
     try {
         connect();
+        mDatabase->limitTo(ReadBudget{});
         mDatabase->checkStructure();
+        mDatabase->liftLimit();
     } catch (const DatabaseError& error) {
         structureSound = false;
-        if (!error.damaged()) {
+        if (mDatabase)
+            mDatabase->liftLimit();
+        // A structure that cannot be checked in time is not trusted either.
+        if (!error.damaged() && !error.cutShort()) {
             mDatabase.reset();
             failure = error;
         }
