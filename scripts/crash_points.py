@@ -19,7 +19,6 @@ import os
 import re
 import shutil
 import signal
-import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -30,9 +29,9 @@ from dataclasses import dataclass, field
 from pathlib import Path
 from typing import Callable
 
-from damage_saves import (COINS, LOGGED_COINS, Fixture, build_logged, holding, number_at, play, read_records,
-                          snapshot, start_cleanly, won, write_records)
-from kill_while_saving import ENVIRONMENT, PLAYER, Failure, expect
+from damage_saves import (COINS, LOGGED_COINS, build_fixture, build_logged, holding, number_at, play, read_records,
+                          snapshot)
+from kill_while_saving import ENVIRONMENT, Failure, expect
 
 WINS = 61
 # The game saves on its own a moment after it is up, so a run is left alone for a while before it is quit; an
@@ -152,28 +151,6 @@ def aim(calls, target):
 
 
 # The folders that the scenarios start from.
-def build_player(game, folder):
-    """A player with 61 won levels in the file and a last good copy of 60, all saved by the game itself."""
-    folder.mkdir()
-    login = {"SevenDaysLogin": {"currentLoginDate": time.localtime().tm_mday, "continuousLoginDays": 1}}
-    with contextlib.closing(sqlite3.connect(folder / "prefs.db")) as file, file:
-        file.execute("CREATE TABLE prefs (key TEXT PRIMARY KEY, value)")
-        file.executemany("INSERT INTO prefs VALUES (?, ?)", [(key, json.dumps(value)) for key, value in
-                                                             (PLAYER | login).items()])
-    start_cleanly(game, folder)
-    start_cleanly(game, folder)
-    copy = (folder / "prefs.db.good").read_bytes()
-    with contextlib.closing(sqlite3.connect(folder / "prefs.db")) as file:
-        levels = json.loads(dict(file.execute("SELECT key, value FROM prefs"))["DataGameLevelsName"])
-        write_records(file, {"DataGameLevelsName": won(levels, WINS)})
-    start_cleanly(game, folder)
-    (folder / "prefs.db.good").write_bytes(copy)
-    records = read_records(folder / "prefs.db")
-    player = Fixture(folder, records, holding(records), holding(read_records(folder / "prefs.db.good")))
-    expect(player.file == (COINS, WINS) and player.copy == (COINS, WINS - 1), f"the player holds {player}")
-    return player
-
-
 def damage_quests(folder):
     """Changes a digit of the quests' record where the file holds it, so that its checksum fails."""
     value = read_records(folder / "prefs.db")["DataQuest"].encode()
@@ -223,7 +200,7 @@ def copies(call):
 
 
 def build_scenarios(game, scratch, names):
-    player = build_player(game, scratch / "player")
+    player = build_fixture(game, scratch / "player", WINS)
     made = {}
 
     def fresh(name):

@@ -277,11 +277,12 @@ class Fixture:
     copy: Holding
 
 
-def build_fixture(game, folder):
-    """A player with 60 won levels in the file and a last good copy of 59, all saved by the game itself."""
+def build_fixture(game, folder, wins=WINS):
+    """A player with 60 won levels (or as many as given) in the file and a last good copy one behind, all saved by
+    the game itself."""
     folder.mkdir()
     login = {"SevenDaysLogin": {"currentLoginDate": time.localtime().tm_mday, "continuousLoginDays": 1}}
-    behind = PLAYER | login | {"DataGameLevelsName": PLAYER["DataGameLevelsName"][:WINS - 1]}
+    behind = PLAYER | login | {"DataGameLevelsName": PLAYER["DataGameLevelsName"][:wins - 1]}
     with contextlib.closing(sqlite3.connect(folder / "prefs.db")) as file, file:
         file.execute("CREATE TABLE prefs (key TEXT PRIMARY KEY, value)")
         file.executemany("INSERT INTO prefs VALUES (?, ?)", [(key, json.dumps(value)) for key, value in behind.items()])
@@ -291,12 +292,12 @@ def build_fixture(game, folder):
     copy = (folder / "prefs.db.good").read_bytes()
     with contextlib.closing(sqlite3.connect(folder / "prefs.db")) as file:
         levels = json.loads(dict(file.execute("SELECT key, value FROM prefs"))["DataGameLevelsName"])
-        write_records(file, {"DataGameLevelsName": won(levels, WINS)})
+        write_records(file, {"DataGameLevelsName": won(levels, wins)})
     start_cleanly(game, folder)
     (folder / "prefs.db.good").write_bytes(copy)
     records = read_records(folder / "prefs.db")
     fixture = Fixture(folder, records, holding(records), holding(read_records(folder / "prefs.db.good")))
-    expect(fixture.file == (COINS, WINS) and fixture.copy == (COINS, WINS - 1), f"the fixture holds {fixture}")
+    expect(fixture.file == (COINS, wins) and fixture.copy == (COINS, wins - 1), f"the fixture holds {fixture}")
     return fixture
 
 

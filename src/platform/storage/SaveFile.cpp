@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cerrno>
+#include <exception>
 #include <new>
 #include <system_error>
 
@@ -57,7 +58,7 @@ void SaveFile::open() {
         return;
     }
     bool structureSound = true;
-    std::optional<DatabaseError> failure;
+    std::exception_ptr failure;
     try {
         connect();
         mDatabase->limitTo(ReadBudget{});
@@ -70,7 +71,7 @@ void SaveFile::open() {
         // A structure that cannot be checked in time is not trusted either.
         if (!error.damaged() && !error.cutShort()) {
             mDatabase.reset();
-            failure = error;
+            failure = std::current_exception();
         }
     } catch (const std::bad_alloc&) {
         // A file made to cost more than there is to give is damaged like any other.
@@ -80,7 +81,7 @@ void SaveFile::open() {
     const std::vector<fs::path> left = leftovers();
     mFound = recover({.file = mFile, .copy = copyFile(), .leftovers = left}, mCheck);
     if (failure)
-        throw *failure;
+        std::rethrow_exception(failure);
     mFound.fileSound = mFound.fileSound && structureSound;
     if (!mFound.fileSound) {
         rebuild();
