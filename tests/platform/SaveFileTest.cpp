@@ -151,6 +151,8 @@ TEST(SaveFile, AStoreThatOpensLateKeepsItsNewerEntriesAndThePlayersChanges) {
     fs::remove(file);
     fs::rename(away, file);
     preferences.setString("coins", "2");
+    // As a store writes its whole record back at a start, unchanged.
+    preferences.setString("levels", "[60]");
     preferences.flush();
     EXPECT_EQ(preferences.getString("levels"), "[61]");
     EXPECT_EQ(preferences.getString("coins"), "2");

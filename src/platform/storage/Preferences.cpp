@@ -76,10 +76,36 @@ void Preferences::open() {
     mEntries.clear();
     for (const auto& [key, restored] : found.rows)
         mEntries.insert_or_assign(key, restored.row.value);
+    mRead = mEntries;
     mLastSequence = std::max(mLastSequence, found.lastSequence);
     // A file from which nothing is missing or older has lost nothing; the failure to open it is told apart.
     if (!found.fileSound && (mFile.isOpen() || found.incomplete()))
         mRecovery = found;
+}
+
+void Preferences::openLate() {
+    const Entries held = mEntries;
+    const Entries read = mRead;
+    const std::optional<Recovery> told = mRecovery;
+    open();
+    mRecovery = told;
+    if (!mFile.isOpen()) {
+        mEntries = held;
+        mRead = read;
+        throw DatabaseError(mOpenFailure.value_or("the file cannot be opened"),
+                            mReserve.outOfRoom() ? DatabaseFault::Full : DatabaseFault::Other);
+    }
+    // The player's own changes made meanwhile win; every other entry keeps its newest sound version, wherever
+    // that is. A value written back as it was read is no change.
+    for (auto key = mPending.begin(); key != mPending.end();) {
+        const auto before = read.find(*key);
+        if (before != read.end() && before->second == held.at(*key) && mEntries.contains(*key)) {
+            key = mPending.erase(key);
+            continue;
+        }
+        mEntries.insert_or_assign(*key, held.at(*key));
+        ++key;
+    }
 }
 
 bool Preferences::has(std::string_view key) const {
@@ -136,21 +162,8 @@ void Preferences::flush() {
         throw DatabaseError("an earlier save still waits for the file", DatabaseFault::Busy);
     }
     try {
-        if (!mFile.isOpen()) {
-            // The player's own changes made meanwhile win; every other entry keeps its newest sound version,
-            // wherever that is.
-            const std::map<std::string, SqlValue, std::less<>> held = mEntries;
-            const std::optional<Recovery> told = mRecovery;
-            open();
-            mRecovery = told;
-            if (!mFile.isOpen()) {
-                mEntries = held;
-                throw DatabaseError(mOpenFailure.value_or("the file cannot be opened"),
-                                    mReserve.outOfRoom() ? DatabaseFault::Full : DatabaseFault::Other);
-            }
-            for (const std::string& key : mPending)
-                mEntries.insert_or_assign(key, held.at(key));
-        }
+        if (!mFile.isOpen())
+            openLate();
         withRoom([this] { write(takePending()); });
     } catch (const DatabaseError& error) {
         failed(error);

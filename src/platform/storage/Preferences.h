@@ -104,8 +104,13 @@ public:
     std::filesystem::path reserveFile() const { return mFile.path().string() + ".reserve"; }
 
 private:
+    using Entries = std::map<std::string, SqlValue, std::less<>>;
+
     /// Opens the file, or takes what can be read while it cannot be opened.
     void open();
+    /// Opens the file that could not be opened before, and merges what it holds with the changes made
+    /// meanwhile. Throws DatabaseError when it still cannot be opened.
+    void openLate();
     /// Returns why it failed, if it did; the changes then stay pending.
     std::optional<std::string> flushWithin(std::chrono::milliseconds patience);
     /// The pending changes as one save, with a sequence above every earlier one.
@@ -128,7 +133,9 @@ private:
 
     SaveFile mFile;
     Reserve mReserve;
-    std::map<std::string, SqlValue, std::less<>> mEntries;
+    Entries mEntries;
+    /// As the entries were read from the saves, before any change.
+    Entries mRead;
     std::set<std::string, std::less<>> mPending;
     std::optional<Recovery> mRecovery;
     std::vector<std::string> mUnsavedInLastRun;
