@@ -5,6 +5,7 @@
 //                         its sync and the rename. It runs once at the start and then at most once a minute,
 //                         on a thread of its own, so no frame waits for it.
 //   checksumOfTheLevels   the checksum of a save of the level list, which every win writes
+//   aSaveOfTheLevels      a whole flush of that save, with its sequence and checksum, into the log
 //   readingTheRows        what a start did before it checked the store: SQLite's reading of every row
 //   checkAtTheStart       what a start does now before it trusts the store: every version of every entry in
 //                         the file, its pages and its log, and in the copy, each newest one read as its
@@ -66,6 +67,20 @@ void checksumOfTheLevels(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(levels.size());
 }
 BENCHMARK(checksumOfTheLevels)->Unit(benchmark::kMicrosecond);
+
+void aSaveOfTheLevels(benchmark::State& state) {
+    const PlayedGame played;
+    platform::Preferences preferences(played.file(), savedValueReads);
+    std::string levels = playedToTheEnd().saved.at("DataGameLevelsName");
+    for ([[maybe_unused]] auto iteration : state) {
+        // One more point on the first level, as a replay might give.
+        levels[levels.find(R"("level_score":)") + 14] ^= 1;
+        preferences.setString("DataGameLevelsName", levels);
+        preferences.flush();
+    }
+    state.counters["bytes"] = static_cast<double>(levels.size());
+}
+BENCHMARK(aSaveOfTheLevels)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void readingTheRows(benchmark::State& state) {
     const PlayedGame played;
