@@ -141,6 +141,12 @@ TEST(Recovery, OnlyVersionsThatCheckOutDecideAndOnlyALossIsTold) {
     }
 }
 
+TEST(Recovery, ALineNamesAFewKeysAndSaysHowManyMore) {
+    EXPECT_EQ(platform::keyList({}), "nothing");
+    EXPECT_EQ(platform::keyList({"a", "b"}), "a, b");
+    EXPECT_EQ(platform::keyList({"a", "b", "c", "d", "e", "f", "g", "h"}), "a, b, c, d, e and 3 more");
+}
+
 TEST(Recovery, AKeyThatOnlyADamagedCopyNamesIsNoEntry) {
     const StoreAndCopy store;
     const SavedRow coins = SavedRow::written("coins", std::string("30"), 3);
