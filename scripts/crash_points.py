@@ -52,7 +52,8 @@ KINDS = {
 }
 KIND_OF = {call: kind for kind, calls in KINDS.items() for call in calls}
 NAMED_PATHS = {"rename", "renameat", "renameat2", "link", "linkat", "unlink", "unlinkat", "openat"}
-CALL = re.compile(r"^(\d+) (\w+)\((.*)$")
+# strace pads a thread id of fewer than five digits with spaces.
+CALL = re.compile(r"^(\d+) +(\w+)\((.*)$")
 # An fd as strace -y shows it, or a quoted string.
 TOKEN = re.compile(r'(-?\w+)<([^>]*)>|"((?:[^"\\]|\\.)*)"')
 DELETED = " (deleted)"
