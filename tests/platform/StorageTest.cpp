@@ -3,6 +3,7 @@
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SavedPages.h"
 #include "support/FullDisk.h"
+#include "support/SavedRows.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -32,14 +33,6 @@ void writeRow(Database& database, const std::string& key, const platform::SqlVal
 
 std::string coins(int count) {
     return R"({"coins":)" + std::to_string(count) + "}";
-}
-
-/// Every byte string of the file replaced.
-void replaceAll(const fs::path& file, std::string_view from, std::string_view to) {
-    std::string content = platform::readFile(file).value();
-    for (auto at = content.find(from); at != std::string::npos; at = content.find(from, at + to.size()))
-        content.replace(at, from.size(), to);
-    platform::replaceFile(file, content);
 }
 
 TEST(Storage, AFlushSurvivesAKill) {

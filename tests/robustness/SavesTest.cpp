@@ -13,6 +13,7 @@
 #include "screens/home/UIHome.h"
 #include "support/FullDisk.h"
 #include "support/Play.h"
+#include "support/SavedRows.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -211,15 +212,6 @@ TEST(LostSaves, ACutFileKeepsTheCoinsAndTheWonLevelsAndThePlayerIsTold) {
     expectToldOnce(game, "damaged");
 }
 
-/// Every byte string of the file replaced, as its storage might give it back.
-void replaceAll(const fs::path& file, std::string_view from, std::string_view to) {
-    std::string content = platform::readFile(file).value();
-    ASSERT_NE(content.find(from), std::string::npos);
-    for (auto at = content.find(from); at != std::string::npos; at = content.find(from, at + to.size()))
-        content.replace(at, from.size(), to);
-    platform::replaceFile(file, content);
-}
-
 /// The won levels that a save file holds.
 int wonLevelsIn(const fs::path& file) {
     const auto levels = parseRecord<std::vector<DataGameLevel>>(
@@ -271,7 +263,8 @@ TEST(LostSaves, ARecordWhoseLastSaveTheCopyHoldsComesBackWithoutAWord) {
     const fs::path file = game.dataFolder() / "prefs.db";
     const std::string settings = game.saved("DataSettingSave");
     // The settings were last saved at the first start, long before the copy that this start made.
-    game.restart(Greetings::Kept, [&] { replaceAll(file, R"("sound":true)", R"("sound":trve)"); });
+    game.restart(Greetings::Kept,
+                 [&] { ASSERT_GT(replaceAll(file, R"("sound":true)", R"("sound":trve)"), 0); });
     EXPECT_EQ(game.saved("DataSettingSave"), settings);
     EXPECT_EQ(game.coins(), kCoins);
     EXPECT_EQ(wonLevels(), kWonLevels);

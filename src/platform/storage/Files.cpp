@@ -181,6 +181,10 @@ fs::path moveAside(const fs::path& file, std::string_view suffix,
     return target;
 }
 
+bool meansNoRoom(int cause) {
+    return cause == ENOSPC || cause == EDQUOT || cause == EFBIG;
+}
+
 void syncFile(const fs::path& file) {
     const OpenFile written(file, O_RDONLY);
     if (written.descriptor < 0 || fsync(written.descriptor) != 0)

@@ -50,6 +50,9 @@ void copyFile(const std::filesystem::path& from, const std::filesystem::path& to
 std::filesystem::path moveAside(const std::filesystem::path& file, std::string_view suffix,
                                 std::initializer_list<std::string_view> companions = {});
 
+/// Whether a system error means that there was no room: a full disk, a full quota, or a file as large as it
+/// may be.
+bool meansNoRoom(int cause);
 /// Makes a file's content, and the names in a folder, last through a power cut. Throws std::system_error.
 void syncFile(const std::filesystem::path& file);
 void syncFolder(const std::filesystem::path& folder);

@@ -42,7 +42,6 @@ public:
     /// How long a save waits out another program's lock when the game is left: long enough for a brief look
     /// at the file, short enough for a player who has closed the game.
     static constexpr std::chrono::milliseconds kLeavingPatience{3000};
-    static constexpr std::uintmax_t kReserveBytes = Reserve::kBytes;
 
     /// A file whose structure or rows do not check out is rebuilt beside itself from the versions of each
     /// entry that the file, its log and the last good copy still hold, and then moved aside. A file that

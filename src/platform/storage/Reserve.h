@@ -33,8 +33,6 @@ public:
     /// Whether the store is out of room for the first time that this asks in a run: the player is told once.
     bool outOfRoomUntold() { return mOutOfRoom && !std::exchange(mTold, true); }
 
-    const std::optional<std::filesystem::path>& file() const { return mFile; }
-
 private:
     std::optional<std::filesystem::path> mFile;
     Room mRoom;

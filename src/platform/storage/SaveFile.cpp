@@ -3,7 +3,6 @@
 #include "platform/storage/Files.h"
 
 #include <array>
-#include <cerrno>
 #include <exception>
 #include <new>
 #include <system_error>
@@ -140,9 +139,8 @@ void SaveFile::rebuild() {
     } catch (const std::system_error& error) {
         std::error_code ignored;
         fs::remove(draft, ignored);
-        const bool full = error.code() == std::errc::no_space_on_device ||
-                          error.code() == std::errc::file_too_large || error.code().value() == EDQUOT;
-        throw DatabaseError(error.what(), full ? DatabaseFault::Full : DatabaseFault::Other);
+        throw DatabaseError(error.what(),
+                            meansNoRoom(error.code().value()) ? DatabaseFault::Full : DatabaseFault::Other);
     } catch (...) {
         // A full disk among them: the file stays as it was, and the next open tries again.
         std::error_code ignored;

@@ -1,5 +1,6 @@
 #include "platform/storage/SqlFiles.h"
 
+#include "platform/storage/Files.h"
 #include "platform/storage/FrontFile.h"
 
 #include <sqlite3.h>
@@ -165,7 +166,7 @@ StatementFiles* StatementFiles::current() {
 }
 
 bool StatementFiles::outOfRoom() const {
-    return mFailureCause == ENOSPC || mFailureCause == EDQUOT || mFailureCause == EFBIG;
+    return meansNoRoom(mFailureCause);
 }
 
 bool StatementFiles::mayRead() {
