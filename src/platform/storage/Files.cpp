@@ -42,7 +42,9 @@ enum class WriteMode { ReplaceAndSync, Append };
 void writeFile(const fs::path& file, std::string_view content, WriteMode mode) {
     if (file.has_parent_path())
         fs::create_directories(file.parent_path());
-    const OpenFile out(file, O_WRONLY | O_CREAT | (mode == WriteMode::Append ? O_APPEND : O_TRUNC));
+    // No write follows a link out of the data folder.
+    const OpenFile out(file,
+                       O_WRONLY | O_CREAT | O_NOFOLLOW | (mode == WriteMode::Append ? O_APPEND : O_TRUNC));
     if (out.descriptor < 0)
         fail("cannot write", file);
     while (!content.empty()) {
@@ -104,6 +106,8 @@ std::optional<std::string> unusableBecause(const fs::path& file) {
 void replaceFile(const fs::path& file, std::string_view content) {
     const fs::path draft = file.string() + ".draft";
     try {
+        // What a kill left under the draft's name, or a link put there, is no part of this draft.
+        fs::remove(draft);
         writeFile(draft, content, WriteMode::ReplaceAndSync);
         fs::rename(draft, file);
     } catch (const std::system_error&) {
@@ -131,6 +135,11 @@ void appendToFile(const fs::path& file, std::string_view content) {
 bool isFile(const fs::path& file) {
     std::error_code unreadable;
     return fs::is_regular_file(file, unreadable);
+}
+
+bool isLink(const fs::path& file) {
+    std::error_code missing;
+    return fs::is_symlink(fs::symlink_status(file, missing));
 }
 
 std::optional<std::uintmax_t> fileSize(const fs::path& file) {
@@ -301,7 +310,7 @@ FolderLock::FolderLock(const fs::path& folder) {
     fs::create_directories(folder, error);
     if (error)
         throw std::system_error(error, "cannot use the data folder " + folder.string());
-    mDescriptor = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kFileMode);
+    mDescriptor = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kFileMode);
     if (mDescriptor < 0)
         fail("cannot use the data folder", folder);
     if (flock(mDescriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {

@@ -32,6 +32,8 @@ void syncAndRename(const std::filesystem::path& draft, const std::filesystem::pa
 void appendToFile(const std::filesystem::path& file, std::string_view content);
 
 bool isFile(const std::filesystem::path& file);
+/// Whether the name itself is a symbolic link, wherever it points.
+bool isLink(const std::filesystem::path& file);
 /// Nothing when the file is missing or cannot be read.
 std::optional<std::uintmax_t> fileSize(const std::filesystem::path& file);
 /// Throws std::system_error.

@@ -64,16 +64,19 @@ std::vector<Candidate> rowsThrough(const std::filesystem::path& file, Database::
 }
 
 /// The rows that SQLite returns; whether it got through all of them.
-bool readRows(const std::filesystem::path& file, Source source, std::vector<Candidate>& into) {
+bool readRows(const std::filesystem::path& file, Source source, std::vector<Candidate>& into,
+              bool asItStands = false) {
     const std::filesystem::path logFile = file.string() + "-wal";
     // A file that is not there, or was never written, holds nothing to lose.
     if (fileSize(file).value_or(0) == 0 && !isFile(logFile))
         return true;
     // Without a log, nothing has to be locked or written beside the file to read it. With one, a file that
-    // cannot be opened for want of room beside it is read as it stands, and its log page by page.
+    // cannot be opened for want of room beside it, or that the game does not save to, is read as it stands,
+    // and its log page by page.
     using Access = Database::Access;
     const std::vector<Access> ways =
-        isFile(logFile) ? std::vector{Access::Read, Access::Unchanging} : std::vector{Access::Unchanging};
+        isFile(logFile) && !asItStands ? std::vector{Access::Read, Access::Unchanging}
+                                       : std::vector{Access::Unchanging};
     for (const Access access : ways) {
         try {
             std::ranges::move(rowsThrough(file, access, source), std::back_inserter(into));
@@ -176,8 +179,8 @@ void choose(Recovery& recovery, const std::string& key, std::vector<Candidate>& 
 /// The store's rows, first as SQLite returns them and then page by page with its log; whether both got to
 /// the end.
 bool readStore(const std::filesystem::path& file, Source rows, Source pages, Source log,
-               std::vector<Candidate>& into) {
-    const bool rowsWhole = readRows(file, rows, into);
+               std::vector<Candidate>& into, bool asItStands = false) {
+    const bool rowsWhole = readRows(file, rows, into, asItStands);
     const bool pagesWhole = readPages(file, pages, log, into);
     return rowsWhole && pagesWhole;
 }
@@ -261,7 +264,7 @@ Recovery recover(const SavePlaces& places, const RecordCheck& check) {
             recovery.unreadable = each.filename().string() + " " + *why;
     }
     recovery.fileReadWhole =
-        readStore(places.file, Source::File, Source::FilePages, Source::Log, candidates) &&
+        readStore(places.file, Source::File, Source::FilePages, Source::Log, candidates, places.fileAsItStands) &&
         !recovery.unreadable;
     if (!readRows(places.copy, Source::Copy, candidates))
         readPages(places.copy, Source::CopyPages, Source::CopyPages, candidates);

@@ -39,6 +39,9 @@ struct SavePlaces {
     /// What a rebuild that was cut short may have left: its half-built replacement, and the files that it
     /// moved aside, each with its log.
     std::vector<std::filesystem::path> leftovers;
+    /// The file is read as it stands, through no lock and with nothing made beside it, as one that the game
+    /// does not save to.
+    bool fileAsItStands = false;
 };
 
 struct Recovery {

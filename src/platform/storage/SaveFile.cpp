@@ -56,6 +56,24 @@ void SaveFile::open() {
         prepare();
         return;
     }
+    const std::vector<fs::path> left = leftovers();
+    // SQLite names the log after a link's target, and a save through the link would leave the data folder.
+    // The target is read with its own log, so that nothing is lost, and nothing is saved over it.
+    if (isLink(mFile)) {
+        std::error_code unresolved;
+        const fs::path target = fs::canonical(mFile, unresolved);
+        mFound = recover({.file = unresolved ? mFile : target,
+                          .copy = copyFile(),
+                          .leftovers = left,
+                          .fileAsItStands = true},
+                         mCheck);
+        throw DatabaseError(mFile.string() + " is a symbolic link, and no save is written through one",
+                            DatabaseFault::Other);
+    }
+    // Before the connection opens: closing any descriptor of a file drops every lock that the process holds on
+    // it, SQLite's among them, and another program would then take the log for unused and delete it. Before
+    // anything is written too: a write to a log that SQLite reads only in part would overwrite the rest.
+    mFound = recover({.file = mFile, .copy = copyFile(), .leftovers = left}, mCheck);
     bool structureSound = true;
     std::exception_ptr failure;
     try {
@@ -76,9 +94,6 @@ void SaveFile::open() {
         // A file made to cost more than there is to give is damaged like any other.
         structureSound = false;
     }
-    // Before anything is written: a write to a log that SQLite reads only in part would overwrite the rest.
-    const std::vector<fs::path> left = leftovers();
-    mFound = recover({.file = mFile, .copy = copyFile(), .leftovers = left}, mCheck);
     if (failure)
         std::rethrow_exception(failure);
     mFound.fileSound = mFound.fileSound && structureSound;

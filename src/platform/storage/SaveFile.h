@@ -25,7 +25,8 @@ public:
 
     /// Gathers every version of every entry, then opens the file: as it is when it checks out, or else
     /// rebuilt from the winners. found() holds the winners whether or not it opens. Throws DatabaseError when
-    /// the file cannot be opened or rebuilt, and leaves the file and its log as they were.
+    /// the file cannot be opened or rebuilt, and leaves the file and its log as they were; a file that is a
+    /// symbolic link is never opened, and found() holds what its target and the target's log hold.
     void open();
     bool isOpen() const { return mDatabase.has_value(); }
     /// Only while it is open.
