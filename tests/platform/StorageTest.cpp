@@ -8,11 +8,16 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <csignal>
+#include <functional>
 #include <latch>
+#include <map>
+#include <system_error>
 #include <thread>
 
 namespace tavorin::test {
@@ -33,6 +38,80 @@ void writeRow(Database& database, const std::string& key, const platform::SqlVal
 
 std::string coins(int count) {
     return R"({"coins":)" + std::to_string(count) + "}";
+}
+
+/// A game in a process of its own: it opens the store, saves the coins each time it is told to, and is then
+/// killed. Each step waits for the other side's word through a pipe.
+class GameInAProcess {
+public:
+    explicit GameInAProcess(const fs::path& file) {
+        std::array<int, 2> commands{};
+        std::array<int, 2> answers{};
+        if (pipe(commands.data()) != 0 || pipe(answers.data()) != 0)
+            throw std::system_error(errno, std::generic_category(), "pipe");
+        mId = fork();
+        if (mId == 0) {
+            close(commands[1]);
+            close(answers[0]);
+            play(file, commands[0], answers[1]);
+        }
+        close(commands[0]);
+        close(answers[1]);
+        mCommands = commands[1];
+        mAnswers = answers[0];
+        mOpened = answered();
+    }
+    ~GameInAProcess() {
+        kill();
+        close(mCommands);
+        close(mAnswers);
+    }
+    GameInAProcess(const GameInAProcess&) = delete;
+    GameInAProcess& operator=(const GameInAProcess&) = delete;
+
+    bool opened() const { return mOpened; }
+    /// Whether the save returned as written.
+    bool save(int coins) { return write(mCommands, &coins, sizeof coins) == sizeof coins && answered(); }
+    void kill() {
+        if (const pid_t id = std::exchange(mId, 0); id > 0 && ::kill(id, SIGKILL) == 0)
+            waitpid(id, nullptr, 0);
+    }
+
+private:
+    [[noreturn]] static void play(const fs::path& file, int commands, int answers) {
+        char done = 0;
+        try {
+            Preferences game(file);
+            done = 1;
+            for (int coins = 0; write(answers, &done, 1) == 1 && read(commands, &coins, sizeof coins) > 0;) {
+                game.setInt("coins", coins);
+                game.flush();
+            }
+        } catch (const std::exception&) {
+            done = 0;
+            (void)!write(answers, &done, 1);
+        }
+        _exit(EXIT_FAILURE);
+    }
+
+    bool answered() const {
+        char done = 0;
+        return read(mAnswers, &done, 1) == 1 && done == 1;
+    }
+
+    pid_t mId = 0;
+    int mCommands = -1;
+    int mAnswers = -1;
+    bool mOpened = false;
+};
+
+/// What each file of a folder holds, by name, as a hash of its bytes.
+std::map<std::string, std::size_t> contentOf(const fs::path& folder) {
+    std::map<std::string, std::size_t> content;
+    for (const auto& entry : fs::directory_iterator(folder))
+        content[entry.path().filename()] =
+            std::hash<std::string>{}(platform::readFile(entry.path()).value_or(""));
+    return content;
 }
 
 TEST(Storage, AFlushSurvivesAKill) {
@@ -442,6 +521,109 @@ TEST(Storage, ATripToTheBackgroundWaitsOutALockOnAThreadOfItsOwn) {
     }
     EXPECT_TRUE(result->keys.empty()) << result->reason;
     EXPECT_EQ(Preferences(file, savedValueReads).getString("coins"), coins(7));
+}
+
+TEST(Storage, AnotherProgramThatOpensAndClosesTheStoreLeavesTheGamesLockAndTheNextSaveSurvivesAKill) {
+    const TempFolder folder;
+    const auto file = folder.path() / "prefs.db";
+    {
+        // A store that has been played, so that its start has bytes to read.
+        Preferences played(file);
+        played.setInt("coins", 5);
+        played.flush();
+    }
+    GameInAProcess game(file);
+    ASSERT_TRUE(game.opened());
+    {
+        // As the sqlite3 shell or a backup tool does: the last to close the store writes its log into it and
+        // deletes it.
+        Database other(file, Database::Access::Create);
+        other.query("SELECT count(*) FROM prefs", {}, [](const platform::SqlRow&) {});
+    }
+    EXPECT_TRUE(platform::isFile(file.string() + "-wal")) << "the game's lock held the log in place";
+    ASSERT_TRUE(game.save(6));
+    game.kill();
+    EXPECT_EQ(Preferences(file).getInt("coins"), 6);
+}
+
+TEST(Storage, ALinkedStoreKeepsTheKilledGamesLastSaveInTheTargetsLogAndSaysWhyNothingIsSaved) {
+    const TempFolder folder;
+    const fs::path elsewhere = folder.path() / "elsewhere";
+    const fs::path target = elsewhere / "prefs.db";
+    fs::create_directories(elsewhere);
+    {
+        Preferences earlier(target);
+        earlier.setInt("coins", 4321);
+        earlier.flush();
+    }
+    {
+        GameInAProcess killed(target);
+        ASSERT_TRUE(killed.save(5000));
+    }
+    ASSERT_TRUE(platform::isFile(target.string() + "-wal"));
+    // The index is made again by whatever opens the store next, and must not be made here.
+    fs::remove(target.string() + "-shm");
+    const auto before = contentOf(elsewhere);
+    const fs::path data = folder.path() / "data";
+    fs::create_directories(data);
+    fs::create_symlink(target, data / "prefs.db");
+    {
+        Preferences linked(data / "prefs.db");
+        EXPECT_EQ(linked.getInt("coins"), 5000);
+        ASSERT_TRUE(linked.openFailure());
+        const auto report = linked.lossReport();
+        EXPECT_TRUE(std::ranges::any_of(report, [](const std::string& line) {
+            return line.find("prefs.db is a symbolic link") != std::string::npos;
+        })) << (report.empty() ? "" : report.front());
+        EXPECT_FALSE(linked.lostAny());
+        linked.setInt("coins", 5001);
+        EXPECT_THROW(linked.flush(), platform::DatabaseError);
+        EXPECT_EQ(linked.flushBeforeQuit().keys, std::vector<std::string>{"coins"});
+    }
+    EXPECT_EQ(contentOf(elsewhere), before) << "nothing was written over the target or beside it";
+    EXPECT_TRUE(fs::is_symlink(data / "prefs.db"));
+}
+
+TEST(Storage, NoWriteFollowsALinkPlantedInTheDataFolder) {
+    const struct {
+        const char* planted;
+        std::function<void(const fs::path& data)> write;
+        /// Whether the write goes ahead, past the link, or is refused.
+        bool written;
+    } cases[] = {
+        {"prefs.db.unsaved.draft",
+         [](const fs::path& data) { platform::replaceFile(data / "prefs.db.unsaved", "coins\n"); }, true},
+        {"analytics.txt",
+         [](const fs::path& data) { platform::appendToFile(data / "analytics.txt", "start\n"); }, false},
+        {"prefs.db.reserve",
+         [](const fs::path& data) { platform::reserveSpace(data / "prefs.db.reserve", 4096); }, false},
+        {"lock", [](const fs::path& data) { const platform::FolderLock lock(data); }, false},
+    };
+    for (const auto& each : cases) {
+        for (const bool targetExists : {true, false}) {
+            SCOPED_TRACE(std::string(each.planted) + (targetExists ? " to a file" : " to nothing"));
+            const TempFolder folder;
+            const fs::path data = folder.path() / "data";
+            const fs::path outside = folder.path() / "precious";
+            fs::create_directories(data);
+            if (targetExists)
+                platform::replaceFile(outside, "kept");
+            fs::create_symlink(outside, data / each.planted);
+            bool written = true;
+            try {
+                each.write(data);
+            } catch (const std::exception&) {
+                written = false;
+            }
+            EXPECT_EQ(written, each.written);
+            EXPECT_EQ(platform::readFile(outside),
+                      targetExists ? std::optional<std::string>("kept") : std::nullopt);
+            // The note is written all the same, in the data folder.
+            if (each.written) {
+                EXPECT_EQ(platform::readFile(data / "prefs.db.unsaved"), "coins\n");
+            }
+        }
+    }
 }
 
 } // namespace

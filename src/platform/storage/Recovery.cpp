@@ -74,9 +74,9 @@ bool readRows(const std::filesystem::path& file, Source source, std::vector<Cand
     // cannot be opened for want of room beside it, or that the game does not save to, is read as it stands,
     // and its log page by page.
     using Access = Database::Access;
-    const std::vector<Access> ways =
-        isFile(logFile) && !asItStands ? std::vector{Access::Read, Access::Unchanging}
-                                       : std::vector{Access::Unchanging};
+    const std::vector<Access> ways = isFile(logFile) && !asItStands
+                                         ? std::vector{Access::Read, Access::Unchanging}
+                                         : std::vector{Access::Unchanging};
     for (const Access access : ways) {
         try {
             std::ranges::move(rowsThrough(file, access, source), std::back_inserter(into));
@@ -263,9 +263,9 @@ Recovery recover(const SavePlaces& places, const RecordCheck& check) {
         if (const auto why = unusableBecause(each); why && !recovery.unreadable)
             recovery.unreadable = each.filename().string() + " " + *why;
     }
-    recovery.fileReadWhole =
-        readStore(places.file, Source::File, Source::FilePages, Source::Log, candidates, places.fileAsItStands) &&
-        !recovery.unreadable;
+    recovery.fileReadWhole = readStore(places.file, Source::File, Source::FilePages, Source::Log, candidates,
+                                       places.fileAsItStands) &&
+                             !recovery.unreadable;
     if (!readRows(places.copy, Source::Copy, candidates))
         readPages(places.copy, Source::CopyPages, Source::CopyPages, candidates);
     for (const std::filesystem::path& leftover : places.leftovers)

@@ -70,9 +70,10 @@ void SaveFile::open() {
         throw DatabaseError(mFile.string() + " is a symbolic link, and no save is written through one",
                             DatabaseFault::Other);
     }
-    // Before the connection opens: closing any descriptor of a file drops every lock that the process holds on
-    // it, SQLite's among them, and another program would then take the log for unused and delete it. Before
-    // anything is written too: a write to a log that SQLite reads only in part would overwrite the rest.
+    // Before the connection opens: closing any descriptor of a file drops every lock that the process holds
+    // on it, SQLite's among them, and another program would then take the log for unused and delete it.
+    // Before anything is written too: a write to a log that SQLite reads only in part would overwrite the
+    // rest.
     mFound = recover({.file = mFile, .copy = copyFile(), .leftovers = left}, mCheck);
     bool structureSound = true;
     std::exception_ptr failure;
