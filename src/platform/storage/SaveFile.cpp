@@ -49,7 +49,7 @@ std::vector<fs::path> SaveFile::leftovers() const {
     return left;
 }
 
-void SaveFile::open() {
+void SaveFile::open(const std::function<void(Recovery&)>& gathered) {
     mDatabase.reset();
     if (mFile == Database::kInMemory) {
         connect();
@@ -79,6 +79,8 @@ void SaveFile::open() {
     // Before anything is written: a write to a log that SQLite reads only in part would overwrite the rest.
     const std::vector<fs::path> left = leftovers();
     mFound = recover({.file = mFile, .copy = copyFile(), .leftovers = left}, mCheck);
+    if (gathered)
+        gathered(mFound);
     if (failure)
         std::rethrow_exception(failure);
     mFound.fileSound = mFound.fileSound && structureSound;
