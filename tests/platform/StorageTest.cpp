@@ -350,6 +350,36 @@ TEST(Storage, ADamagedLastSaveInTheLogIsToldAndTheSaveBeforeItComesBack) {
     EXPECT_TRUE(preferences.lostAny());
 }
 
+TEST(Storage, WhatAStartFoundIsToldByEveryStartUntilThePlayerHasHeardIt) {
+    const TempFolder folder;
+    const auto file = twoSavesInTheLog(folder);
+    replaceAll(file.string() + "-wal", coins(3), coins(4));
+    platform::replaceFile(file.string() + ".unsaved", "skins\n");
+    const auto told = [](const Preferences& preferences) {
+        const auto& recovery = preferences.recovery();
+        return std::tuple{recovery.has_value(), recovery ? recovery->older : std::vector<std::string>{},
+                          preferences.unsavedInLastRun()};
+    };
+    {
+        // A start that rebuilds the file, and ends before the player is told.
+        const Preferences first(file, savedValueReads);
+        ASSERT_TRUE(first.movedAside());
+        EXPECT_EQ(told(first),
+                  std::tuple(true, std::vector<std::string>{"coins"}, std::vector<std::string>{"skins"}));
+    }
+    {
+        Preferences second(file, savedValueReads);
+        EXPECT_FALSE(second.movedAside());
+        EXPECT_EQ(told(second),
+                  std::tuple(true, std::vector<std::string>{"coins"}, std::vector<std::string>{"skins"}));
+        EXPECT_EQ(second.getString("coins"), coins(2));
+        second.toldOfLosses();
+    }
+    const Preferences third(file, savedValueReads);
+    EXPECT_FALSE(third.lostAny());
+    EXPECT_TRUE(third.lossReport().empty());
+}
+
 TEST(Storage, AKilledGameWhoseRecordsSpillOntoOverflowPagesOpensAsItIs) {
     const TempFolder folder;
     const auto file = folder.path() / "prefs.db";

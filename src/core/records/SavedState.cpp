@@ -110,6 +110,10 @@ std::optional<std::string> lostSavesNotice() {
     return notice;
 }
 
+void lostSavesTold() {
+    preferences().toldOfLosses();
+}
+
 std::optional<std::string> outOfSpaceNotice() {
     if (!preferences().outOfSpaceUntold())
         return std::nullopt;

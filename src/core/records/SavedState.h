@@ -26,6 +26,8 @@ bool savedValueReads(std::string_view key, const platform::SqlValue& value);
 /// last run, or cannot be written now: logs what came from where, and gives the sentences that tell the
 /// player, naming what is missing or older in the player's words. Once a run.
 std::optional<std::string> lostSavesNotice();
+/// The player has been shown that notice: the next start need not tell it again.
+void lostSavesTold();
 
 /// The first time in a run that a save has failed for want of disk space: the sentence that tells the player.
 std::optional<std::string> outOfSpaceNotice();

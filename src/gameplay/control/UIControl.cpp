@@ -124,8 +124,10 @@ void UIControl::OnHomeShown() {
         ShowDailyLogin(loginWeekOn(login.GetContinuousLoginDays()));
     ZQ::AdLogicManager::Instance().ShowUpgradeDialog(canvas.get());
     ZQ::AdSdk::Instance().ShowBanner();
-    if (const auto notice = lostSavesNotice())
+    if (const auto notice = lostSavesNotice()) {
         showSavesNotice(*notice, *canvas);
+        lostSavesTold();
+    }
 }
 
 void UIControl::onUpdate() {

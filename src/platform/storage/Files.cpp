@@ -110,6 +110,8 @@ void replaceFile(const fs::path& file, std::string_view content) {
         fs::remove(draft);
         writeFile(draft, content, WriteMode::ReplaceAndSync);
         fs::rename(draft, file);
+        // The new name lasts a power cut only once the folder is synced.
+        syncFolder(file.parent_path());
     } catch (const std::system_error&) {
         std::error_code ignored;
         fs::remove(draft, ignored);

@@ -20,8 +20,8 @@ std::optional<std::string> readFile(const std::filesystem::path& file,
 /// FIFO", "may not be read"); nothing when it is a regular file that may be read, or is missing.
 std::optional<std::string> unusableBecause(const std::filesystem::path& file);
 
-/// Writes beside the file, syncs and renames, so that it is either the old or the whole new one.
-/// Creates missing folders. Throws std::system_error.
+/// Writes beside the file, syncs and renames, so that it is either the old or the whole new one, and syncs
+/// the folder, so that the new one outlasts a power cut. Creates missing folders. Throws std::system_error.
 void replaceFile(const std::filesystem::path& file, std::string_view content);
 
 /// Syncs a finished draft and renames it over the file, so that the file is either the old or the whole new

@@ -15,9 +15,12 @@ namespace fs = std::filesystem;
 /// The copy's own thread may wait for a checkpoint without a frame noticing.
 constexpr std::chrono::milliseconds kCopyPatience{1000};
 
+/// More than any note of the game's own: a longer one is read no further.
+constexpr std::size_t kLongestNote = std::size_t{64} << 10U;
+
 std::vector<std::string> readLines(const fs::path& file) {
     std::vector<std::string> lines;
-    std::istringstream text(readFile(file).value_or(""));
+    std::istringstream text(readFile(file, kLongestNote).value_or(""));
     for (std::string line; std::getline(text, line);) {
         if (!line.empty())
             lines.push_back(line);
@@ -27,6 +30,11 @@ std::vector<std::string> readLines(const fs::path& file) {
 
 bool acceptEverything(std::string_view /*key*/, const SqlValue& /*value*/) {
     return true;
+}
+
+void addOnce(std::vector<std::string>& keys, std::string key) {
+    if (std::ranges::find(keys, key) == keys.end())
+        keys.push_back(std::move(key));
 }
 
 std::optional<fs::path> reserveOf(const fs::path& file) {
@@ -47,9 +55,12 @@ Preferences::Preferences(const fs::path& file, RecordCheck check, Reserve::Room 
     open();
     if (!mFile.isOpen())
         return;
-    // The note has done its work once the store is open; it stays while the file cannot be used.
-    std::error_code ignored;
-    fs::remove(unsavedFile(), ignored);
+    // The note has done its work once the store is open and what it says waits to be told; it stays while
+    // the file cannot be used.
+    if (mUntoldNoted) {
+        std::error_code ignored;
+        fs::remove(unsavedFile(), ignored);
+    }
     renewCopy();
 }
 
@@ -62,7 +73,7 @@ Preferences::~Preferences() {
 
 void Preferences::open() {
     try {
-        withRoom([this] { mFile.open(); });
+        withRoom([this] { mFile.open([this](Recovery& found) { mUntoldNoted = noteUntold(found); }); });
         mOpenFailure.reset();
         mReserve.keep();
     } catch (const std::exception& error) {
@@ -79,7 +90,7 @@ void Preferences::open() {
     mRead = mEntries;
     mLastSequence = std::max(mLastSequence, found.lastSequence);
     // A file from which nothing is missing or older has lost nothing; the failure to open it is told apart.
-    if (!found.fileSound && (mFile.isOpen() || found.incomplete()))
+    if ((!found.fileSound || found.noted) && (mFile.isOpen() || found.incomplete()))
         mRecovery = found;
 }
 
@@ -224,6 +235,58 @@ std::string Unsaved::message() const {
     return "cannot save " + keyList(keys) + ": " + reason;
 }
 
+bool Preferences::noteUntold(Recovery& found) {
+    for (const std::string& line : readLines(untoldFile())) {
+        const std::size_t space = line.find(' ');
+        const std::string_view kind = std::string_view(line).substr(0, space);
+        std::string key = space == std::string::npos ? std::string() : line.substr(space + 1);
+        if (kind == "unsaved") {
+            addOnce(mUnsavedInLastRun, std::move(key));
+            continue;
+        }
+        if (kind == "older")
+            addOnce(found.older, std::move(key));
+        else if (kind == "lost")
+            addOnce(found.lost, std::move(key));
+        else if (kind == "partial")
+            found.fileReadWhole = false;
+        else
+            continue;
+        found.noted = true;
+    }
+    std::string lines;
+    const auto noteEach = [&lines](std::string_view kind, const std::vector<std::string>& keys) {
+        for (const std::string& key : keys) {
+            // A key that a damaged page made up may hold anything; it is told now, and only now.
+            if (key.find('\n') == std::string::npos)
+                lines.append(kind).append(" ").append(key) += '\n';
+        }
+    };
+    noteEach("older", found.older);
+    noteEach("lost", found.lost);
+    if (!found.fileReadWhole)
+        lines += "partial\n";
+    noteEach("unsaved", mUnsavedInLastRun);
+    if (lines.empty())
+        return true;
+    try {
+        replaceFile(untoldFile(), lines);
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
+void Preferences::toldOfLosses() {
+    if (inMemory())
+        return;
+    std::error_code ignored;
+    fs::remove(untoldFile(), ignored);
+    // The last run's note, where this run has not written one of its own.
+    if (!mUnsavedNoted && !mBackground)
+        fs::remove(unsavedFile(), ignored);
+}
+
 void Preferences::noteUnsaved(const std::vector<std::string>& keys) {
     // The caller says it on stderr all the same.
     if (!keys.empty() && !inMemory() && writeUnsavedNote(unsavedFile(), keys))
@@ -308,7 +371,8 @@ std::vector<std::string> Preferences::lossReport() const {
     if (mOpenFailure)
         lines.push_back("cannot open the saved state, so nothing can be saved until it opens: " +
                         *mOpenFailure);
-    if (mRecovery) {
+    // A file that is sound now, of which only an earlier start's note tells, was restored by that start.
+    if (mRecovery && (!mRecovery->fileSound || mOpenFailure)) {
         lines.push_back(
             movedAside() ? "the saved state did not check out and has been moved to " + movedAside()->string()
             : mOpenFailure ? std::string("the saved state was read as it stands, without opening it")
@@ -318,6 +382,10 @@ std::vector<std::string> Preferences::lossReport() const {
             if (const auto keys = mRecovery->from(source); !keys.empty())
                 lines.push_back("restored from " + std::string(nameOf(source)) + ": " + keyList(keys));
         }
+    }
+    if (mRecovery) {
+        if (mRecovery->noted)
+            lines.emplace_back("an earlier start restored some of this and ended before the player was told");
         if (!mRecovery->older.empty())
             lines.push_back("older than their last save: " + keyList(mRecovery->older));
         if (!mRecovery->lost.empty())

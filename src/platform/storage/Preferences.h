@@ -98,6 +98,9 @@ public:
     /// Lines that say where a recovered state came from, what is missing or older, and what the last run
     /// could not write; none when nothing happened.
     std::vector<std::string> lossReport() const;
+    /// The player has been told what lossReport() says. Until then it is noted beside the store, so that a
+    /// start that ends before the player hears of a loss leaves it to the next one to tell.
+    void toldOfLosses();
 
     std::filesystem::path copyFile() const { return mFile.copyFile(); }
     std::filesystem::path reserveFile() const { return mFile.path().string() + ".reserve"; }
@@ -127,8 +130,12 @@ private:
     void startCopy();
     void finishCopy();
     void noteUnsaved(const std::vector<std::string>& keys);
+    /// Adds what an earlier start noted and could not tell to what this one found, and notes it all, durably,
+    /// before the file is changed; whether it could.
+    bool noteUntold(Recovery& found);
     bool inMemory() const { return mFile.path() == Database::kInMemory; }
     std::filesystem::path unsavedFile() const { return mFile.path().string() + ".unsaved"; }
+    std::filesystem::path untoldFile() const { return mFile.path().string() + ".untold"; }
 
     SaveFile mFile;
     Reserve mReserve;
@@ -148,6 +155,8 @@ private:
     double mSinceCopy = 0;
     std::future<void> mCopying;
     bool mUnsavedNoted = false;
+    /// What there is to tell is noted beside the store, the last run's unsaved keys among it.
+    bool mUntoldNoted = false;
     /// While it lives, it is the one writer: the frames' saves wait for it.
     std::unique_ptr<BackgroundWriter> mBackground;
     std::optional<Unsaved> mBackgroundResult;

@@ -57,6 +57,8 @@ struct Recovery {
     bool fileSound = false;
     /// Why the file could not be read, when it is there but is no file that may be read.
     std::optional<std::string> unreadable;
+    /// Part of what it tells was found by an earlier start, which ended before the player was told.
+    bool noted = false;
     /// The highest sequence of any version that checks out.
     std::int64_t lastSequence = 0;
 

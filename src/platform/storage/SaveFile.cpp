@@ -49,7 +49,7 @@ std::vector<fs::path> SaveFile::leftovers() const {
     return left;
 }
 
-void SaveFile::open() {
+void SaveFile::open(const std::function<void(Recovery&)>& gathered) {
     mDatabase.reset();
     if (mFile == Database::kInMemory) {
         connect();
@@ -67,6 +67,8 @@ void SaveFile::open() {
                           .leftovers = left,
                           .fileAsItStands = true},
                          mCheck);
+        if (gathered)
+            gathered(mFound);
         throw DatabaseError(mFile.string() + " is a symbolic link, and no save is written through one",
                             DatabaseFault::Other);
     }
@@ -75,6 +77,8 @@ void SaveFile::open() {
     // Before anything is written too: a write to a log that SQLite reads only in part would overwrite the
     // rest.
     mFound = recover({.file = mFile, .copy = copyFile(), .leftovers = left}, mCheck);
+    if (gathered)
+        gathered(mFound);
     bool structureSound = true;
     std::exception_ptr failure;
     try {

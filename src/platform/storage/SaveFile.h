@@ -5,6 +5,7 @@
 #include "platform/storage/Recovery.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -23,11 +24,12 @@ public:
     SaveFile& operator=(SaveFile&&) = delete;
     ~SaveFile();
 
-    /// Gathers every version of every entry, then opens the file: as it is when it checks out, or else
-    /// rebuilt from the winners. found() holds the winners whether or not it opens. Throws DatabaseError when
-    /// the file cannot be opened or rebuilt, and leaves the file and its log as they were; a file that is a
-    /// symbolic link is never opened, and found() holds what its target and the target's log hold.
-    void open();
+    /// Gathers every version of every entry, hands them to the caller while nothing is changed yet, then
+    /// opens the file: as it is when it checks out, or else rebuilt from the winners. found() holds the
+    /// winners whether or not it opens. Throws DatabaseError when the file cannot be opened or rebuilt, and
+    /// leaves the file and its log as they were; a file that is a symbolic link is never opened, and found()
+    /// holds what its target and the target's log hold.
+    void open(const std::function<void(Recovery&)>& gathered = {});
     bool isOpen() const { return mDatabase.has_value(); }
     /// Only while it is open.
     Database& database() { return *mDatabase; }
