@@ -169,7 +169,9 @@ TEST(Recovery, ARowWithASequenceOutranksEveryRowFromBeforeRowsWereChecked) {
     }
     const platform::Recovery found = store.recover();
     EXPECT_EQ(std::get<std::string>(found.rows.at("coins").row.value), "2");
-    EXPECT_FALSE(found.fileSound);
+    // Nothing in the file is damaged: it only lacks the copy's newer save.
+    EXPECT_EQ(found.behind, std::vector<std::string>{"coins"});
+    EXPECT_TRUE(found.older.empty());
 }
 
 TEST(Recovery, TheStoreNumbersItsSavesAboveEveryVersionItFinds) {
