@@ -279,7 +279,6 @@ Recovery recover(const SavePlaces& places, const RecordCheck& check) {
             if (!checksOut(version, check))
                 continue;
             // Where a version stands in the replacement says nothing of what the game saved last.
-            version.current = false;
             version.place.reset();
             candidates.push_back(std::move(version));
         }
