@@ -298,18 +298,26 @@ TEST(Storage, TheNewestVersionThatChecksOutComesBackAndOnlyALossIsTold) {
     }
 }
 
-/// A killed game's log with two saves of the coins after the file's own: 2, then 3.
-fs::path twoSavesInTheLog(const TempFolder& folder) {
-    const auto file = folder.path() / "prefs.db";
+/// The saves made in the log's mode, as a killed game leaves them: its log is written into the file only when
+/// they ask, and stays behind.
+void savedWithALog(const fs::path& file, const std::function<void(Database&)>& saves) {
     Database database(file, Database::Access::Create);
     database.execute("PRAGMA journal_mode = WAL");
     database.execute("PRAGMA wal_autocheckpoint = 0");
     platform::createSavedRowTable(database);
-    writeRow(database, "coins", coins(1), 1);
-    database.execute("PRAGMA wal_checkpoint(TRUNCATE)");
-    writeRow(database, "coins", coins(2), 2);
-    writeRow(database, "coins", coins(3), 3);
+    saves(database);
     database.leaveLogOnClose();
+}
+
+/// A killed game's log with two saves of the coins after the file's own: 2, then 3.
+fs::path twoSavesInTheLog(const TempFolder& folder) {
+    auto file = folder.path() / "prefs.db";
+    savedWithALog(file, [](Database& database) {
+        writeRow(database, "coins", coins(1), 1);
+        database.execute("PRAGMA wal_checkpoint(TRUNCATE)");
+        writeRow(database, "coins", coins(2), 2);
+        writeRow(database, "coins", coins(3), 3);
+    });
     return file;
 }
 
@@ -378,6 +386,53 @@ TEST(Storage, WhatAStartFoundIsToldByEveryStartUntilThePlayerHasHeardIt) {
     const Preferences third(file, savedValueReads);
     EXPECT_FALSE(third.lostAny());
     EXPECT_TRUE(third.lossReport().empty());
+}
+
+TEST(Storage, ASaveWhoseCommitFrameDidNotLandWholeWasNeverMadeAndTellsNothing) {
+    const TempFolder folder;
+    const auto file = twoSavesInTheLog(folder);
+    const fs::path log = file.string() + "-wal";
+    std::string content = platform::readFile(log).value();
+    // A kill as the last save's commit frame was written: the end of its page is what was there before.
+    content.replace(content.size() - kPage / 2, kPage / 2, kPage / 2, '\0');
+    platform::replaceFile(log, content);
+    const Preferences preferences(file, savedValueReads);
+    EXPECT_EQ(preferences.getString("coins"), coins(2));
+    EXPECT_FALSE(preferences.recovery());
+    EXPECT_FALSE(preferences.movedAside());
+}
+
+TEST(Storage, AFileThatOnlyLacksTheCopysLastSaveTakesItBackWithoutBeingCalledDamaged) {
+    constexpr std::size_t kFramesOfASave = 2;
+    const TempFolder folder;
+    const auto file = folder.path() / "prefs.db";
+    savedWithALog(file, [&folder](Database& database) {
+        writeRow(database, "coins", coins(1), 1);
+        writeRow(database, "skins", std::string("[1]"), 2);
+        database.execute("PRAGMA wal_checkpoint(TRUNCATE)");
+        writeRow(database, "coins", coins(2), 3);
+        writeRow(database, "coins", coins(3), 4);
+        database.copyTo(folder.path() / "prefs.db.good");
+    });
+    // A power cut before the log was synced: its last save never reached the disk.
+    const fs::path log = file.string() + "-wal";
+    fs::resize_file(log, fs::file_size(log) - kFramesOfASave * (24 + kPage));
+    {
+        const Preferences preferences(file, savedValueReads);
+        EXPECT_EQ(preferences.getString("coins"), coins(3));
+        EXPECT_FALSE(preferences.movedAside());
+        EXPECT_FALSE(preferences.lostAny());
+        ASSERT_TRUE(preferences.recovery());
+        EXPECT_EQ(preferences.recovery()->behind, std::vector<std::string>{"coins"});
+        for (const std::string& line : preferences.lossReport()) {
+            EXPECT_EQ(line.find("older"), std::string::npos) << line;
+            EXPECT_EQ(line.find("did not check out"), std::string::npos) << line;
+        }
+    }
+    const Preferences reopened(file, savedValueReads);
+    EXPECT_FALSE(reopened.recovery()) << "the file holds the copy's save again";
+    EXPECT_EQ(reopened.getString("coins"), coins(3));
+    EXPECT_EQ(reopened.getString("skins"), "[1]");
 }
 
 TEST(Storage, AKilledGameWhoseRecordsSpillOntoOverflowPagesOpensAsItIs) {

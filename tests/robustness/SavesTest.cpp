@@ -257,6 +257,31 @@ TEST(LostSaves, ADamagedRecordComesBackFromTheLastGoodCopyAndThePlayerIsToldWhat
     }
 }
 
+TEST(LostSaves, AFileThatLacksTheLastSavesOfItsCopyIsToldOnlyThatTheLastMomentsMayBeMissing) {
+    TestGame game(withCoins(kCoins, withProgress(kWonLevels - 1, 3)));
+    const fs::path file = game.dataFolder() / "prefs.db";
+    std::string beforeTheWin;
+    game.restart(Greetings::Kept, [&] { beforeTheWin = platform::readFile(file).value(); });
+    DataProgressLevel::Instance().CompleteGameLevel(kWonLevels - 1, 3, 100);
+    // The copy made at this start holds the win.
+    game.restart(Greetings::Kept);
+    // As a power cut leaves the file when the log's last saves never reached the disk.
+    game.restart(Greetings::Kept, [&] {
+        platform::replaceFile(file, beforeTheWin);
+        fs::remove(file.string() + "-wal");
+        fs::remove(file.string() + "-shm");
+    });
+    EXPECT_EQ(wonLevels(), kWonLevels);
+    EXPECT_EQ(game.coins(), kCoins);
+    EXPECT_FALSE(preferences().movedAside());
+    EXPECT_EQ(game.logged("older than their last save"), 0);
+    ZQ::ZQCommonMsgDialog* told = notice();
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->uiContent->text().find("damaged"), std::string::npos) << told->uiContent->text();
+    expectToldOnce(game, "The last few moments of your play may be missing.");
+    EXPECT_EQ(wonLevelsIn(file), kWonLevels);
+}
+
 TEST(LostSaves, ARecordWhoseLastSaveTheCopyHoldsComesBackWithoutAWord) {
     TestGame game(withCoins(kCoins, withProgress(kWonLevels, 3)));
     game.restart();

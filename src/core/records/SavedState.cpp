@@ -93,6 +93,8 @@ std::optional<std::string> lostSavesNotice() {
                     ? "Everything that could be found again has been restored, but some of "
                       "your latest progress may be lost."
                     : "Some other recent progress may be lost too.");
+    } else if (recovery && !recovery->behind.empty()) {
+        sentences.emplace_back("The last few moments of your play may be missing.");
     }
     if (!store.unsavedInLastRun().empty())
         sentences.emplace_back(

@@ -196,13 +196,33 @@ bool meansNoRoom(int cause) {
     return cause == ENOSPC || cause == EDQUOT || cause == EFBIG;
 }
 
+namespace {
+
+std::function<void(const fs::path&)>& syncWatcher() {
+    static std::function<void(const fs::path&)> watcher;
+    return watcher;
+}
+
+void watched(const fs::path& synced) {
+    if (syncWatcher())
+        syncWatcher()(synced);
+}
+
+} // namespace
+
+void watchSyncs(std::function<void(const fs::path&)> watcher) {
+    syncWatcher() = std::move(watcher);
+}
+
 void syncFile(const fs::path& file) {
+    watched(file);
     const OpenFile written(file, O_RDONLY);
     if (written.descriptor < 0 || fsync(written.descriptor) != 0)
         fail("cannot write", file);
 }
 
 void syncFolder(const fs::path& folder) {
+    watched(folder);
     const OpenFile opened(folder.empty() ? "." : folder, O_RDONLY | O_DIRECTORY);
     if (opened.descriptor < 0 || fsync(opened.descriptor) != 0)
         fail("cannot write", folder);
@@ -267,8 +287,17 @@ fs::path keepAside(const fs::path& file, std::string_view suffix,
     const auto earlier = numberedAside(file, suffix);
     for (const auto& [number, name] : earlier) {
         std::error_code unknown;
-        if (fs::equivalent(file, name, unknown))
-            return name;
+        if (!fs::equivalent(file, name, unknown))
+            continue;
+        // A power cut may have kept the earlier name and not those of the files that belong to it; what it
+        // did keep under them is theirs.
+        for (const std::string_view ending : companions) {
+            const fs::path companion = file.string().append(ending);
+            if (const fs::path kept = name.string().append(ending); isFile(companion) && !fs::exists(kept))
+                linkOrCopy(companion, kept);
+        }
+        syncFolder(file.parent_path());
+        return name;
     }
     // Numbered past the newest, so that the order of the numbers is the order of the files.
     const std::string target = file.string().append(suffix).append(

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <optional>
@@ -58,6 +59,9 @@ bool meansNoRoom(int cause);
 /// Makes a file's content, and the names in a folder, last through a power cut. Throws std::system_error.
 void syncFile(const std::filesystem::path& file);
 void syncFolder(const std::filesystem::path& folder);
+/// Called before each sync of syncFile() and syncFolder() with what is synced, for a test that replays what a
+/// power cut leaves; what it throws, the sync throws. An empty one ends the watch.
+void watchSyncs(std::function<void(const std::filesystem::path&)> watcher);
 /// Keeps a file that is about to be replaced under a name of its own as well, beside itself: its name with
 /// the suffix added, and a number too where that name is taken, or the name of an earlier one that is the
 /// same file. The files that belong to it, named as it is with an ending of their own, go along. Nothing is

@@ -90,7 +90,8 @@ void Preferences::open() {
     mRead = mEntries;
     mLastSequence = std::max(mLastSequence, found.lastSequence);
     // A file from which nothing is missing or older has lost nothing; the failure to open it is told apart.
-    if ((!found.fileSound || found.noted) && (mFile.isOpen() || found.incomplete()))
+    if (((!found.fileSound || found.noted) && (mFile.isOpen() || found.incomplete())) ||
+        !found.behind.empty())
         mRecovery = found;
 }
 
@@ -376,7 +377,10 @@ std::vector<std::string> Preferences::lossReport() const {
         lines.push_back(
             movedAside() ? "the saved state did not check out and has been moved to " + movedAside()->string()
             : mOpenFailure ? std::string("the saved state was read as it stands, without opening it")
-                           : std::string("the saved state was missing or empty"));
+            : mRecovery->fileSound
+                ? std::string("the saved state lacked saves that the last good copy holds, and "
+                              "has them again")
+                : std::string("the saved state was missing or empty"));
         for (const Source source : {Source::File, Source::Log, Source::FilePages, Source::Leftover,
                                     Source::Copy, Source::CopyPages}) {
             if (const auto keys = mRecovery->from(source); !keys.empty())

@@ -169,9 +169,14 @@ void choose(Recovery& recovery, const std::string& key, std::vector<Candidate>& 
         winner->source >= Source::Copy && std::ranges::none_of(versions, [&](const Candidate& version) {
             return version.source < Source::Copy && !sound(version) && twins(version, *winner);
         });
-    if (lostNewest || fromCopy)
+    // A file read whole that merely lacks the copy's newer save lost it unseen, before it reached the disk;
+    // only a file that could not be read whole may have held a newer version still.
+    const bool behind = fromCopy && !lostNewest && recovery.fileReadWhole;
+    if (behind)
+        recovery.behind.push_back(key);
+    else if (lostNewest || fromCopy)
         recovery.older.push_back(key);
-    if (winner->source != Source::File)
+    if (winner->source != Source::File && !behind)
         recovery.fileSound = false;
     recovery.rows.insert_or_assign(key, Restored{winner->row, winner->source});
 }
@@ -270,6 +275,17 @@ Recovery recover(const SavePlaces& places, const RecordCheck& check) {
         readPages(places.copy, Source::CopyPages, Source::CopyPages, candidates);
     for (const std::filesystem::path& leftover : places.leftovers)
         readStore(leftover, Source::Leftover, Source::Leftover, Source::Leftover, candidates);
+    if (!places.replacement.empty()) {
+        std::vector<Candidate> copies;
+        readStore(places.replacement, Source::Leftover, Source::Leftover, Source::Leftover, copies);
+        for (Candidate& version : copies) {
+            if (!checksOut(version, check))
+                continue;
+            // Where a version stands in the replacement says nothing of what the game saved last.
+            version.place.reset();
+            candidates.push_back(std::move(version));
+        }
+    }
 
     recovery.fileSound = recovery.fileReadWhole;
     std::map<std::string, std::vector<Candidate>, std::less<>> byKey;

@@ -46,11 +46,13 @@ public:
 
 private:
     void connect();
-    /// Makes the opened file ready for saves.
-    void prepare();
-    /// Writes the winners beside the file, syncs them, keeps the old file and its log aside, and swaps.
+    /// Makes the opened file ready for saves; when asked, writes into it the copy's newer saves that it
+    /// lacks. Throws DatabaseError.
+    void prepare(bool catchUp = false);
+    /// Writes the winners beside the file, syncs them under the replacement's name, keeps the old file and
+    /// its log aside, and swaps.
     void rebuild();
-    /// What a rebuild that was cut short left behind, or nothing.
+    /// What a rebuild that was cut short kept aside of the file, or nothing.
     std::vector<std::filesystem::path> leftovers() const;
     void removeOldMovedAside() const;
 
