@@ -27,6 +27,14 @@ bool savedValueReads(std::string_view key, const platform::SqlValue& value);
 /// player, naming what is missing or older in the player's words. Once a run.
 std::optional<std::string> lostSavesNotice();
 
+/// Whether a late open has merged the stores' records with the file's since this last asked: what the
+/// screens show is to be read again.
+bool recordsMerged();
+
+/// Once after a late open that could not keep all of the player's progress of this run: the sentence that
+/// says what was not kept.
+std::optional<std::string> notKeptNotice();
+
 /// The first time in a run that a save has failed for want of disk space: the sentence that tells the player.
 std::optional<std::string> outOfSpaceNotice();
 

@@ -131,6 +131,14 @@ void UIControl::OnHomeShown() {
 void UIControl::onUpdate() {
     if (const auto notice = outOfSpaceNotice())
         showSavesNotice(*notice, *canvas);
+    if (!recordsMerged())
+        return;
+    // The saves opened late and the stores now hold more than the screens show.
+    UpdateCionsCount();
+    if (uiLevel->IsShow())
+        uiLevel->ShowProgress();
+    if (const auto notice = notKeptNotice())
+        showSavesNotice(*notice, *canvas);
 }
 
 void UIControl::ControlGameMusic(bool isOn) {
