@@ -148,9 +148,9 @@ std::optional<std::string> notKeptNotice() {
     if (news.notKept.empty())
         return std::nullopt;
     const std::string lost = spoken(std::exchange(news.notKept, {}));
-    return "Your saved progress could be opened only now, and all of it has been joined with this game's, but "
-           "for your " +
-           lost + " of this game, which could not be kept beside the saved one.";
+    return "Your saved progress could only be opened now, and what you did meanwhile has been added to it, "
+           "except your " +
+           lost + ", which could not be: the saved one was kept.";
 }
 
 std::optional<std::string> outOfSpaceNotice() {
