@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "kit/dialogs/ZQCommonMsgDialog.h"
 #include "screens/home/UIHome.h"
+#include "screens/levels/UILevel.h"
 #include "support/FullDisk.h"
 #include "support/Play.h"
 #include "support/SavedRows.h"
@@ -306,6 +307,14 @@ TEST(LostSaves, AFileThatOpensLateKeepsEveryWinCoinAndSkinOfBothItsVersionAndThi
         DataProgressLevel::Instance().CompleteGameLevel(played, 3, 150);
         DataTheme::Instance().UnlockLevelTheme(5);
         DataUser::Instance().SetEndlessModeCheckPoint(8);
+        while (!game.control().uiHome->GetFloatSonDialog().empty()) {
+            game.control().uiHome->topmost().Close(false);
+            game.frames(2);
+        }
+        game.tap("Play");
+        game.settle();
+        const UILevel& levelSelect = *game.control().uiLevel;
+        ASSERT_TRUE(levelSelect.IsShow());
 
         fs::remove(file);
         fs::rename(away, file);
@@ -324,7 +333,8 @@ TEST(LostSaves, AFileThatOpensLateKeepsEveryWinCoinAndSkinOfBothItsVersionAndThi
             EXPECT_EQ(DataUser::Instance().GetEndessModeData().endlessModeCheckPoint, 5);
         };
         expectBoth();
-        EXPECT_EQ(game.control().uiHome->mCoin->text(), std::to_string(kFileCoins + reward));
+        EXPECT_EQ(levelSelect.mCoin->plainText(), "+ " + std::to_string(kFileCoins + reward));
+        EXPECT_EQ(levelSelect.mAchievement->text(), std::to_string(kWonLevels + 1) + "/" + std::to_string(kLevelCount));
         ZQ::ZQCommonMsgDialog* told = notice();
         ASSERT_TRUE(told);
         EXPECT_NE(told->uiContent->text().find("endless game"), std::string::npos) << told->uiContent->text();
