@@ -202,7 +202,8 @@ TEST(SaveFile, ALateOpenHandsEachRecordThatTheFileHoldsNewerToItsMergeAndSavesWh
     // Changed or not; but the file's skins are those that were read, and it has no levels.
     EXPECT_EQ(handed, (std::map<std::string, std::string>{{"coins", "5 2"}, {"stars", "5 1"}}));
     const Preferences reopened(file, savedValueReads);
-    for (const auto& [key, value] : {std::pair{"coins", "6"}, {"stars", "6"}, {"skins", "3"}, {"levels", "4"}})
+    for (const auto& [key, value] :
+         {std::pair{"coins", "6"}, {"stars", "6"}, {"skins", "3"}, {"levels", "4"}})
         EXPECT_EQ(reopened.getString(key), value) << key;
 }
 

@@ -223,8 +223,9 @@ TEST_F(Program, ASaveFileThatOpensOnlyWhileTheGamePlaysKeepsItsProgressAndThisGa
         fs::remove(data / "prefs.db");
         fs::rename(away, data / "prefs.db");
         // The first day's login reward, which the home screen pays, counts on the file's coins.
-        EXPECT_TRUE(game.reaches([&] { return saved("UserData").find(R"("coins":5025,)") != std::string::npos; }))
-            << saved("UserData");
+        EXPECT_TRUE(game.reaches([&] {
+            return saved("UserData").find(R"("coins":5025,)") != std::string::npos;
+        })) << saved("UserData");
         EXPECT_EQ(game.quit(), 0);
         EXPECT_EQ(wins(saved("DataGameLevelsName")), 61);
         EXPECT_THAT(saved("DataStatistics"), HasSubstr(R"("apptimes":1)"));

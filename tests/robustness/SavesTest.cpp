@@ -318,7 +318,8 @@ TEST(LostSaves, AFileThatOpensLateKeepsEveryWinCoinAndSkinOfBothItsVersionAndThi
 
         fs::remove(file);
         fs::rename(away, file);
-        ASSERT_TRUE(game.waitUntil([] { return !preferences().openFailure(); }, 2 * Preferences::kLongestRetry));
+        ASSERT_TRUE(
+            game.waitUntil([] { return !preferences().openFailure(); }, 2 * Preferences::kLongestRetry));
         game.frames(1);
         const auto expectBoth = [&] {
             EXPECT_EQ(game.coins(), kFileCoins + reward);
@@ -334,7 +335,8 @@ TEST(LostSaves, AFileThatOpensLateKeepsEveryWinCoinAndSkinOfBothItsVersionAndThi
         };
         expectBoth();
         EXPECT_EQ(levelSelect.mCoin->plainText(), "+ " + std::to_string(kFileCoins + reward));
-        EXPECT_EQ(levelSelect.mAchievement->text(), std::to_string(kWonLevels + 1) + "/" + std::to_string(kLevelCount));
+        EXPECT_EQ(levelSelect.mAchievement->text(),
+                  std::to_string(kWonLevels + 1) + "/" + std::to_string(kLevelCount));
         ZQ::ZQCommonMsgDialog* told = notice();
         ASSERT_TRUE(told);
         EXPECT_NE(told->uiContent->text().find("endless game"), std::string::npos) << told->uiContent->text();

@@ -11,7 +11,8 @@ std::optional<GDPRConfirm> merged(const Versions<GDPRConfirm>& versions) {
 }
 
 void DataGDPRConfirm::Init() {
-    gdprConfirm = GameSaveData::Instance().LoadOrSetAside<GDPRConfirm>(GDPRConfirmName).value_or(GDPRConfirm());
+    gdprConfirm =
+        GameSaveData::Instance().LoadOrSetAside<GDPRConfirm>(GDPRConfirmName).value_or(GDPRConfirm());
     mergeAtLateOpen<GDPRConfirm>(*this, GDPRConfirmName, gdprConfirm, merged,
                                  [this](const GDPRConfirm& record) { gdprConfirm = record; });
     Save();

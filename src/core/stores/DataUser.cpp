@@ -41,7 +41,8 @@ std::optional<UserData> merged(const Versions<UserData>& versions) {
     const auto countdown = [](const UserData& record) {
         return std::pair(record.timeToGetFreeGift, record.lastDateTime);
     };
-    const auto [time, last] = chosen(countdown(versions.base), countdown(versions.file), countdown(versions.held));
+    const auto [time, last] =
+        chosen(countdown(versions.base), countdown(versions.file), countdown(versions.held));
     return UserData{.coins = std::max(0, eachOf(versions, &UserData::coins, counted)),
                     .timeToGetFreeGift = time,
                     .lastDateTime = last};
@@ -60,9 +61,8 @@ std::optional<EndlessModeData> merged(const Versions<EndlessModeData>& versions)
 void DataUser::onWake() {
     userData = GameSaveData::Instance().LoadOrSetAside<UserData>(kUserKey).value_or(UserData());
     mendNegativeCount(kUserKey, userData.coins);
-    mergeAtLateOpen<UserData>(*this, kUserKey, userData, merged, [this](const UserData& record) {
-        userData = record;
-    });
+    mergeAtLateOpen<UserData>(*this, kUserKey, userData, merged,
+                              [this](const UserData& record) { userData = record; });
     SaveUserData();
     ClearLevelModeData();
     LoadEndlessModeData();

@@ -71,8 +71,8 @@ struct EndlessModeData {
     }
 };
 
-/// The best score is the better. The run and its checkpoint are the player's when they changed since the start,
-/// else the file's; when both changed, the two runs cannot be merged.
+/// The best score is the better. The run and its checkpoint are the player's when they changed since the
+/// start, else the file's; when both changed, the two runs cannot be merged.
 std::optional<EndlessModeData> merged(const Versions<EndlessModeData>& versions);
 
 /// Every operation that changes a record saves it.

@@ -65,8 +65,8 @@ public:
     void setString(std::string_view key, std::string value);
 
     /// When the file opens late, a key whose version there differs from what was read at the start goes
-    /// through its merge, if it has one, whether the game changed it or not; what comes out is saved unless it
-    /// is the file's. A key without one keeps the game's change, or else the file's version.
+    /// through its merge, if it has one, whether the game changed it or not; what comes out is saved unless
+    /// it is the file's. A key without one keeps the game's change, or else the file's version.
     void mergeAtLateOpen(std::string key, LateMerge merge);
 
     /// Once it has returned, the changes survive a kill. When it throws DatabaseError they stay pending,
