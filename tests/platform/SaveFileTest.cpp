@@ -198,6 +198,52 @@ TEST(SaveFile, AStoreThatOpensLateKeepsItsNewerEntriesAndThePlayersChanges) {
     EXPECT_EQ(reopened.getString("coins"), "2");
 }
 
+TEST(SaveFile, ALateOpenHandsEachRecordThatTheFileHoldsNewerToItsMergeAndSavesWhatComesOut) {
+    const TempFolder folder;
+    const fs::path file = folder.path() / "prefs.db";
+    const fs::path away = folder.path() / "away.db";
+    {
+        Preferences preferences(file, savedValueReads);
+        for (const char* key : {"coins", "stars", "skins"})
+            preferences.setString(key, "1");
+        preferences.flush();
+    }
+    { const Preferences copied(file, savedValueReads); }
+    {
+        Preferences preferences(file, savedValueReads);
+        preferences.setString("coins", "5");
+        preferences.setString("stars", "5");
+        preferences.flush();
+    }
+    fs::rename(file, away);
+    fs::create_directory(file);
+    Preferences preferences(file, savedValueReads);
+    ASSERT_TRUE(preferences.openFailure());
+    std::map<std::string, std::string> handed;
+    const auto sum = [&handed](const std::string& key) {
+        return [&handed, key](const platform::SqlValue& newer, const platform::SqlValue* held) {
+            const std::string mine = held ? std::get<std::string>(*held) : "none";
+            handed[key] = std::get<std::string>(newer) + " " + mine;
+            return platform::SqlValue(std::to_string(std::stoi(std::get<std::string>(newer)) + 1));
+        };
+    };
+    for (const char* key : {"coins", "stars", "skins", "levels"})
+        preferences.mergeAtLateOpen(key, sum(key));
+    preferences.setString("coins", "2");
+    preferences.setString("skins", "3");
+    preferences.setString("levels", "4");
+
+    fs::remove(file);
+    fs::rename(away, file);
+    preferences.flush();
+    // Changed or not; but the file's skins are those that were read, and it has no levels.
+    EXPECT_EQ(handed, (std::map<std::string, std::string>{{"coins", "5 2"}, {"stars", "5 1"}}));
+    const Preferences reopened(file, savedValueReads);
+    for (const auto& [key, value] :
+         {std::pair{"coins", "6"}, {"stars", "6"}, {"skins", "3"}, {"levels", "4"}})
+        EXPECT_EQ(reopened.getString(key), value) << key;
+}
+
 TEST(SaveFile, OnlyTheNewestFewDamagedFilesAreKept) {
     const TempFolder folder;
     const fs::path file = folder.path() / "prefs.db";

@@ -29,6 +29,14 @@ std::optional<std::string> lostSavesNotice();
 /// The player has been shown that notice: the next start need not tell it again.
 void lostSavesTold();
 
+/// Whether a late open has merged the stores' records with the file's since this last asked: what the
+/// screens show is to be read again.
+bool recordsMerged();
+
+/// Once after a late open that could not keep all of the player's progress of this run: the sentence that
+/// says what was not kept.
+std::optional<std::string> notKeptNotice();
+
 /// The first time in a run that a save has failed for want of disk space: the sentence that tells the player.
 std::optional<std::string> outOfSpaceNotice();
 

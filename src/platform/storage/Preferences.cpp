@@ -52,7 +52,7 @@ Preferences::Preferences(const fs::path& file, RecordCheck check, Reserve::Room 
         return;
     }
     mUnsavedInLastRun = readLines(unsavedFile());
-    open();
+    open(true);
     if (!mFile.isOpen())
         return;
     // The note has done its work once the store is open and what it says waits to be told; it stays while
@@ -71,9 +71,15 @@ Preferences::~Preferences() {
         mCopying.wait();
 }
 
-void Preferences::open() {
+void Preferences::open(bool atStart) {
     try {
-        withRoom([this] { mFile.open([this](Recovery& found) { mUntoldNoted = noteUntold(found); }); });
+        withRoom([this, atStart] {
+            mFile.open([this, atStart](Recovery& found) {
+                // What a late open finds is not told, and so not noted either.
+                if (atStart)
+                    mUntoldNoted = noteUntold(found);
+            });
+        });
         mOpenFailure.reset();
         mReserve.keep();
     } catch (const std::exception& error) {
@@ -107,10 +113,31 @@ void Preferences::openLate() {
         throw DatabaseError(mOpenFailure.value_or("the file cannot be opened"),
                             mReserve.outOfRoom() ? DatabaseFault::Full : DatabaseFault::Other);
     }
-    // The player's own changes made meanwhile win; every other entry keeps its newest sound version, wherever
-    // that is. A value written back as it was read is no change.
+    // A record that the file holds newer than the one read goes to its owner, which takes in the player's
+    // changes made meanwhile.
+    std::set<std::string, std::less<>> merged;
+    for (const auto& [key, merge] : mMerges) {
+        const auto file = mEntries.find(key);
+        const auto before = read.find(key);
+        const auto now = held.find(key);
+        if (file == mEntries.end() || (before != read.end() && before->second == file->second))
+            continue;
+        SqlValue value = merge(file->second, now == held.end() ? nullptr : &now->second);
+        if (value == file->second)
+            mPending.erase(key);
+        else
+            mPending.insert(key);
+        file->second = std::move(value);
+        merged.insert(key);
+    }
+    // Of the rest, the player's own changes made meanwhile win; every other entry keeps its newest sound
+    // version, wherever that is. A value written back as it was read is no change.
     for (auto key = mPending.begin(); key != mPending.end();) {
         const auto before = read.find(*key);
+        if (merged.contains(*key)) {
+            ++key;
+            continue;
+        }
         if (before != read.end() && before->second == held.at(*key) && mEntries.contains(*key)) {
             key = mPending.erase(key);
             continue;
@@ -144,6 +171,10 @@ void Preferences::setInt(std::string_view key, int value) {
 
 void Preferences::setString(std::string_view key, std::string value) {
     set(key, std::move(value));
+}
+
+void Preferences::mergeAtLateOpen(std::string key, LateMerge merge) {
+    mMerges.insert_or_assign(std::move(key), std::move(merge));
 }
 
 void Preferences::set(std::string_view key, SqlValue value) {
