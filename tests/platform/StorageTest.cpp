@@ -424,6 +424,9 @@ TEST(Storage, AFileThatOnlyLacksTheCopysLastSaveTakesItBackWithoutBeingCalledDam
         EXPECT_FALSE(preferences.lostAny());
         ASSERT_TRUE(preferences.recovery());
         EXPECT_EQ(preferences.recovery()->behind, std::vector<std::string>{"coins"});
+        EXPECT_TRUE(std::ranges::any_of(preferences.lossReport(), [](const std::string& line) {
+            return line.starts_with("the saved state lacked saves that the last good copy holds");
+        }));
         for (const std::string& line : preferences.lossReport()) {
             EXPECT_EQ(line.find("older"), std::string::npos) << line;
             EXPECT_EQ(line.find("did not check out"), std::string::npos) << line;

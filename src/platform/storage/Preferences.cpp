@@ -404,7 +404,7 @@ std::vector<std::string> Preferences::lossReport() const {
         lines.push_back("cannot open the saved state, so nothing can be saved until it opens: " +
                         *mOpenFailure);
     // A file that is sound now, of which only an earlier start's note tells, was restored by that start.
-    if (mRecovery && (!mRecovery->fileSound || mOpenFailure)) {
+    if (mRecovery && (!mRecovery->fileSound || mOpenFailure || !mRecovery->behind.empty())) {
         lines.push_back(
             movedAside() ? "the saved state did not check out and has been moved to " + movedAside()->string()
             : mOpenFailure ? std::string("the saved state was read as it stands, without opening it")
