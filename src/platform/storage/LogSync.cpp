@@ -51,8 +51,8 @@ public:
     void add(const std::shared_ptr<Entry>& log) {
         const std::lock_guard lock(mMutex);
         mLogs.push_back(log);
-        if (mThreadOf != getpid()) {
-            mThreadOf = getpid();
+        if (!mStarted && !mForked) {
+            mStarted = true;
             std::thread(&Syncer::run, this).detach();
         }
     }
@@ -61,6 +61,12 @@ public:
         {
             const std::lock_guard lock(mMutex);
             ++log.written;
+            if (mForked) {
+                log.folderSynced = log.folderSynced || syncFolder(log.folder);
+                if (log.folderSynced && gSync.load()(log.descriptor) == 0)
+                    log.synced = log.written;
+                return;
+            }
         }
         mWork.notify_one();
     }
@@ -86,11 +92,22 @@ private:
                        [] { instance().restartInChild(); });
     }
 
+    /// A forked child of a process with threads may not be able to start one, so it syncs at each write.
     void restartInChild() {
         new (&mMutex) std::mutex;
         new (&mWork) std::condition_variable;
         new (&mSynced) std::condition_variable;
         mLogs.clear();
+        mForked = true;
+    }
+
+    /// A log that SQLite has just made is named durably only once its folder is synced.
+    static bool syncFolder(const std::string& folder) {
+        const int opened = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const bool synced = opened >= 0 && ::fsync(opened) == 0;
+        if (opened >= 0)
+            ::close(opened);
+        return synced;
     }
 
     bool unsynced() const {
@@ -115,13 +132,7 @@ private:
             lock.unlock();
             const SyncCall sync = gSync.load();
             for (Due& each : due) {
-                if (!each.folderSynced) {
-                    // A log that SQLite has just made is named durably only once its folder is synced.
-                    const int folder = ::open(each.log->folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-                    each.folderSynced = folder >= 0 && ::fsync(folder) == 0;
-                    if (folder >= 0)
-                        ::close(folder);
-                }
+                each.folderSynced = each.folderSynced || syncFolder(each.log->folder);
                 each.synced = each.folderSynced && sync(each.log->descriptor) == 0;
             }
             lock.lock();
@@ -144,7 +155,8 @@ private:
     std::condition_variable mWork;
     std::condition_variable mSynced;
     std::vector<std::shared_ptr<Entry>> mLogs;
-    pid_t mThreadOf = 0;
+    bool mStarted = false;
+    bool mForked = false;
 };
 
 } // namespace
