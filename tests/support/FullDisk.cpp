@@ -5,9 +5,12 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <condition_variable>
+#include <mutex>
 #include <cstring>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 namespace tavorin::test {
@@ -19,9 +22,14 @@ struct Disk {
     fs::path folder;
     std::uintmax_t capacity = std::numeric_limits<std::uintmax_t>::max();
     FullDisk::Shortage shortage = FullDisk::Shortage::Disk;
+    std::chrono::milliseconds eachRead{0};
+    bool onlyForReading = false;
     sqlite3_vfs* real = nullptr;
     sqlite3_vfs own{};
     sqlite3_io_methods methods{};
+    std::mutex sleeping;
+    std::condition_variable slept;
+    bool waitedForALock = false;
 };
 
 Disk* gDisk = nullptr;
@@ -55,6 +63,7 @@ struct File {
     platform::FrontFile front;
     /// Ended with the file.
     fs::path* folder;
+    bool forReading;
 };
 
 sqlite3_file* realOf(sqlite3_file* file) {
@@ -77,6 +86,12 @@ int write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset
     return real->pMethods->xWrite(real, data, amount, offset);
 }
 
+int read(sqlite3_file* file, void* data, int amount, sqlite3_int64 offset) {
+    if (onTheDisk(file) && (reinterpret_cast<File*>(file)->forReading || !gDisk->onlyForReading))
+        std::this_thread::sleep_for(gDisk->eachRead);
+    return realOf(file)->pMethods->xRead(realOf(file), data, amount, offset);
+}
+
 /// The log's index grows beside the store too, a region at a time.
 int mapIndex(sqlite3_file* file, int region, int size, int extend, void volatile** mapped) {
     if (extend && onTheDisk(file) && used() + static_cast<std::uintmax_t>(size) > gDisk->capacity) {
@@ -86,6 +101,15 @@ int mapIndex(sqlite3_file* file, int region, int size, int extend, void volatile
         return SQLITE_IOERR_SHMSIZE;
     }
     return realOf(file)->pMethods->xShmMap(realOf(file), region, size, extend, mapped);
+}
+
+int sleep(sqlite3_vfs* /*own*/, int microseconds) {
+    {
+        const std::lock_guard lock(gDisk->sleeping);
+        gDisk->waitedForALock = true;
+    }
+    gDisk->slept.notify_all();
+    return gDisk->real->xSleep(gDisk->real, microseconds);
 }
 
 int close(sqlite3_file* file) {
@@ -98,6 +122,7 @@ int open(sqlite3_vfs* /*own*/, sqlite3_filename name, sqlite3_file* file, int fl
     wrapped->front.real = reinterpret_cast<sqlite3_file*>(wrapped + 1);
     wrapped->front.base.pMethods = nullptr;
     wrapped->folder = new fs::path(name ? fs::path(name).parent_path() : fs::path());
+    wrapped->forReading = (flags & SQLITE_OPEN_READONLY) != 0;
     const int result = gDisk->real->xOpen(gDisk->real, name, wrapped->front.real, flags, outFlags);
     if (wrapped->front.real->pMethods)
         wrapped->front.base.pMethods = &gDisk->methods;
@@ -119,9 +144,11 @@ FullDisk::FullDisk(Shortage shortage) {
     gDisk->own.zName = "tavorin-full-disk";
     gDisk->own.szOsFile = static_cast<int>(sizeof(File)) + gDisk->real->szOsFile;
     gDisk->own.xOpen = open;
+    gDisk->own.xSleep = sleep;
     gDisk->methods = platform::passingOn();
     gDisk->methods.xClose = close;
     gDisk->methods.xWrite = write;
+    gDisk->methods.xRead = read;
     gDisk->methods.xShmMap = mapIndex;
     sqlite3_vfs_register(&gDisk->own, 1);
 }
@@ -135,6 +162,18 @@ FullDisk::~FullDisk() {
 void FullDisk::leaveRoom(const fs::path& folder, std::uintmax_t bytes) const {
     gDisk->folder = folder;
     gDisk->capacity = used() + bytes;
+}
+
+void FullDisk::awaitALockWait() const {
+    std::unique_lock lock(gDisk->sleeping);
+    gDisk->waitedForALock = false;
+    gDisk->slept.wait(lock, [] { return gDisk->waitedForALock; });
+}
+
+void FullDisk::readSlowly(const fs::path& folder, std::chrono::milliseconds each, bool onlyForReading) const {
+    gDisk->folder = folder;
+    gDisk->eachRead = each;
+    gDisk->onlyForReading = onlyForReading;
 }
 
 } // namespace tavorin::test

@@ -27,8 +27,9 @@ bool savedValueReads(std::string_view key, const platform::SqlValue& value);
 /// player, naming what is missing or older in the player's words. Once a run.
 std::optional<std::string> lostSavesNotice();
 
-/// The first time in a run that a save has failed for want of disk space: the sentence that tells the player.
-std::optional<std::string> outOfSpaceNotice();
+/// The first time in a run that a save has failed for want of disk space, or been refused for another reason
+/// than a lock: the sentence that tells the player, unless the start has told it already.
+std::optional<std::string> cannotSaveNotice();
 
 /// Logs why an entry cannot be used and keeps its text under the key plus ".damaged".
 void setAsideDamaged(std::string_view key, const std::string& logLine);

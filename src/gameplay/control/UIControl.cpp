@@ -129,7 +129,7 @@ void UIControl::OnHomeShown() {
 }
 
 void UIControl::onUpdate() {
-    if (const auto notice = outOfSpaceNotice())
+    if (const auto notice = cannotSaveNotice())
         showSavesNotice(*notice, *canvas);
 }
 

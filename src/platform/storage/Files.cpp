@@ -212,7 +212,9 @@ std::optional<int> asideNumber(const std::string& name, const std::string& named
     return std::stoi(rest);
 }
 
-/// A second name for a file, or else a synced copy under it.
+/// A second name for a file, or else a synced copy under it. The copy is written under a draft name of its
+/// own, which no set-aside name matches, so that a copy cut short by a full disk or a kill never takes a
+/// number: the next try writes the same one again.
 void linkOrCopy(const fs::path& from, const fs::path& to) {
     // A log left under the name by a set whose file has gone is no part of this one.
     fs::remove(to);
@@ -220,8 +222,16 @@ void linkOrCopy(const fs::path& from, const fs::path& to) {
     fs::create_hard_link(from, to, refused);
     if (!refused)
         return;
-    fs::copy_file(from, to);
-    syncFile(to);
+    const fs::path draft = to.string() + ".draft";
+    try {
+        fs::copy_file(from, draft, fs::copy_options::overwrite_existing);
+        syncFile(draft);
+        fs::rename(draft, to);
+    } catch (const std::system_error&) {
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        throw;
+    }
 }
 
 } // namespace

@@ -93,6 +93,9 @@ public:
     bool outOfSpace() const { return mReserve.outOfRoom(); }
     /// Whether the disk is out of space for the first time that this asks in a run: the player is told once.
     bool outOfSpaceUntold() { return mReserve.outOfRoomUntold(); }
+    /// Whether saves are refused, for the first time that this asks in a run, for another reason than a lock
+    /// or a full disk: the file may not be written, or cannot be opened. The player is told once.
+    bool savingRefusedUntold() { return mRefused && !std::exchange(mRefusedTold, true); }
     /// Saved state may be missing or older than it was: recovered with gaps, or not written by the last run.
     bool lostAny() const { return (mRecovery && mRecovery->incomplete()) || !mUnsavedInLastRun.empty(); }
     /// Lines that say where a recovered state came from, what is missing or older, and what the last run
@@ -110,8 +113,11 @@ private:
     /// Opens the file that could not be opened before, and merges what it holds with the changes made
     /// meanwhile. Throws DatabaseError when it still cannot be opened.
     void openLate();
-    /// Returns why it failed, if it did; the changes then stay pending.
-    std::optional<std::string> flushWithin(std::chrono::milliseconds patience);
+    /// Waits for another program's lock until the deadline, in all, a late open included. Returns why it
+    /// failed, if it did; the changes then stay pending.
+    std::optional<std::string> flushWithin(std::chrono::steady_clock::time_point deadline);
+    /// What is left of a quit's patience, while one flushes; none for a frame.
+    std::chrono::milliseconds patienceLeft() const;
     /// The pending changes as one save, with a sequence above every earlier one.
     std::vector<SavedRow> takePending();
     void write(const std::vector<SavedRow>& save);
@@ -139,6 +145,13 @@ private:
     std::optional<Recovery> mRecovery;
     std::vector<std::string> mUnsavedInLastRun;
     std::optional<std::string> mOpenFailure;
+    /// What kept the file closed, while it is.
+    DatabaseFault mOpenFault = DatabaseFault::Other;
+    /// Why saves are refused, for another reason than a lock or a full disk, until one goes through.
+    std::optional<std::string> mRefused;
+    bool mRefusedTold = false;
+    /// Until when a flush may wait for a lock: set only while a quit or a trip to the background flushes.
+    std::optional<std::chrono::steady_clock::time_point> mWaitUntil;
     /// The sequence of the newest save, of this run or any before it.
     std::int64_t mLastSequence = 0;
 

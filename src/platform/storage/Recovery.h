@@ -50,6 +50,8 @@ struct Recovery {
     std::vector<std::string> older;
     /// SQLite read every row of the file, and its pages were read to the end.
     bool fileReadWhole = false;
+    /// SQLite's reading of the file's rows was stopped by the clock, which tells nothing of the file itself.
+    bool outOfTime = false;
     /// Every row that SQLite returns checks out, and none is older than a version found elsewhere.
     bool fileSound = false;
     /// Why the file could not be read, when it is there but is no file that may be read.

@@ -2,6 +2,9 @@
 
 #include "platform/storage/Files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
 #include <exception>
 #include <new>
@@ -12,8 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Another program that is only looking at the file locks it for a moment.
-constexpr std::chrono::milliseconds kOpeningPatience{5000};
 /// What SQLite keeps beside a database: its log, the log's index, and a rollback journal.
 constexpr std::array<std::string_view, 3> kCompanions{"-wal", "-shm", "-journal"};
 
@@ -27,6 +28,39 @@ bool holdsAnything(const fs::path& file) {
     return fileSize(file).value_or(0) > 0 || isFile(file.string() + "-wal");
 }
 
+/// Larger than any store, so that no check of it gets to the end.
+bool overBudget(const fs::path& file) {
+    const ReadBudget budget;
+    return fileSize(file).value_or(0) >= budget.bytes || fileSize(file.string() + "-wal").value_or(0) >= budget.bytes;
+}
+
+DatabaseError failureOf(const std::system_error& error) {
+    return {error.what(), meansNoRoom(error.code().value()) ? DatabaseFault::Full : DatabaseFault::Other};
+}
+
+/// A log index that an earlier run left unwritable, as a store that may not be written leaves its own, makes
+/// every save fail even once the store may be written again. It holds nothing that SQLite does not make anew
+/// from the log, so it goes where no program holds a lock on it: every connection that uses it keeps one.
+/// Only while no connection of this process is open, since closing a descriptor of the file drops the locks
+/// that the process holds on it.
+void mendIndex(const fs::path& file) {
+    const std::string index = file.string() + "-shm";
+    if (!isFile(index) || ::faccessat(AT_FDCWD, index.c_str(), W_OK, AT_EACCESS) == 0)
+        return;
+    const int descriptor = ::open(index.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    // Any lock on any byte of it, whichever process holds it, this one's own among them.
+    struct flock lock {
+        .l_type = F_WRLCK, .l_whence = SEEK_SET, .l_start = 0, .l_len = 0, .l_pid = 0
+    };
+    const bool held = ::fcntl(descriptor, F_OFD_GETLK, &lock) != 0 || lock.l_type != F_UNLCK;
+    ::close(descriptor);
+    std::error_code ignored;
+    if (!held)
+        fs::remove(index, ignored);
+}
+
 } // namespace
 
 SaveFile::SaveFile(fs::path file, RecordCheck check) : mFile(std::move(file)), mCheck(std::move(check)) {}
@@ -34,8 +68,9 @@ SaveFile::SaveFile(fs::path file, RecordCheck check) : mFile(std::move(file)), m
 SaveFile::~SaveFile() = default;
 
 void SaveFile::connect() {
+    mendIndex(mFile);
     mDatabase.emplace(mFile, Database::Access::Create);
-    mDatabase->setBusyTimeout(kOpeningPatience);
+    mDatabase->setBusyTimeout(mPatience);
 }
 
 std::vector<fs::path> SaveFile::leftovers() const {
@@ -58,6 +93,7 @@ void SaveFile::open() {
     }
     bool structureSound = true;
     std::exception_ptr failure;
+    mUnchecked = false;
     try {
         connect();
         mDatabase->limitTo(ReadBudget{});
@@ -67,10 +103,12 @@ void SaveFile::open() {
         structureSound = false;
         if (mDatabase)
             mDatabase->liftLimit();
-        // A structure that cannot be checked in time is not trusted either.
-        if (!error.damaged() && !error.cutShort()) {
+        // A check that a lock kept out or the clock stopped tells nothing of the file, which stays as it is to
+        // be opened later; only a file larger than any store is not trusted without one.
+        if (!error.damaged() && !(error.cutShort() && overBudget(mFile))) {
             mDatabase.reset();
             failure = std::current_exception();
+            mUnchecked = error.busy() || error.cutShort();
         }
     } catch (const std::bad_alloc&) {
         // A file made to cost more than there is to give is damaged like any other.
@@ -81,6 +119,12 @@ void SaveFile::open() {
     mFound = recover({.file = mFile, .copy = copyFile(), .leftovers = left}, mCheck);
     if (failure)
         std::rethrow_exception(failure);
+    if (mFound.outOfTime && !overBudget(mFile)) {
+        mDatabase.reset();
+        mUnchecked = true;
+        throw DatabaseError(mFile.string() + ": its rows were not all read in time, so it is not checked yet",
+                            DatabaseFault::CutShort);
+    }
     mFound.fileSound = mFound.fileSound && structureSound;
     if (!mFound.fileSound) {
         rebuild();
@@ -139,8 +183,7 @@ void SaveFile::rebuild() {
     } catch (const std::system_error& error) {
         std::error_code ignored;
         fs::remove(draft, ignored);
-        throw DatabaseError(error.what(),
-                            meansNoRoom(error.code().value()) ? DatabaseFault::Full : DatabaseFault::Other);
+        throw failureOf(error);
     } catch (...) {
         // A full disk among them: the file stays as it was, and the next open tries again.
         std::error_code ignored;
@@ -158,8 +201,9 @@ void SaveFile::rebuild() {
         fs::rename(draft, mFile);
         syncFolder(mFile.parent_path());
     } catch (const std::system_error& error) {
-        // What is kept aside, and the replacement, are read by the next open.
-        throw DatabaseError(error.what(), false);
+        // What is kept aside, and the replacement, are read by the next open; a copy kept aside may have found
+        // no room.
+        throw failureOf(error);
     }
     removeOldMovedAside();
     connect();

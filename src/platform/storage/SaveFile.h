@@ -4,6 +4,7 @@
 
 #include "platform/storage/Recovery.h"
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -17,6 +18,8 @@ public:
     /// Moved-aside files are kept, newest first, up to this many; a rebuild removes older ones.
     static constexpr std::size_t kMovedAsideKept = 3;
     static constexpr std::string_view kMovedAsideSuffix = ".damaged";
+    /// Another program that is only looking at the file locks it for a moment: the first open waits this long.
+    static constexpr std::chrono::milliseconds kOpeningPatience{5000};
 
     SaveFile(std::filesystem::path file, RecordCheck check);
     SaveFile(SaveFile&&) = default;
@@ -27,7 +30,12 @@ public:
     /// rebuilt from the winners. found() holds the winners whether or not it opens. Throws DatabaseError when
     /// the file cannot be opened or rebuilt, and leaves the file and its log as they were.
     void open();
+    /// How long the next open() waits for another program's lock at each step.
+    void setPatience(std::chrono::milliseconds patience) { mPatience = patience; }
     bool isOpen() const { return mDatabase.has_value(); }
+    /// The last open() could not check the file, kept out by a lock or stopped by the clock: it left the file
+    /// as it is, and what it found tells of no damage.
+    bool unchecked() const { return mUnchecked; }
     /// Only while it is open.
     Database& database() { return *mDatabase; }
     /// The winners of the last open().
@@ -56,6 +64,8 @@ private:
     std::optional<Database> mDatabase;
     Recovery mFound;
     std::optional<std::filesystem::path> mMovedAside;
+    std::chrono::milliseconds mPatience = kOpeningPatience;
+    bool mUnchecked = false;
 };
 
 } // namespace tavorin::platform
