@@ -379,6 +379,61 @@ TEST(Storage, AFullDiskKeepsTheSavesInMemoryAndTheReserveLetsTheNextSaveThrough)
     }
 }
 
+TEST(Storage, AFileThatASlowDiskKeepsFromBeingCheckedStaysInPlaceUntoldAndOpensLater) {
+    using namespace std::chrono_literals;
+    // Some 40 pages, each read of which takes a tenth of a second: no check gets through them in its second.
+    const std::string levels = '"' + std::string(40 * kPage, 'l') + '"';
+    using Opened = FullDisk::Opened;
+    const struct {
+        const char* slow;
+        Opened opened;
+        bool largerThanAnyStore;
+    } cases[]{
+        {"every read", Opened::Any, false},
+        // As when another program's lock has held the check up for most of its second.
+        {"the check alone", Opened::ForWriting, false},
+        {"the reading of the rows after the check", Opened::ForReading, false},
+        // Never read to its end however fast the disk: it is not trusted.
+        {"every read of a store larger than the budget", Opened::Any, true},
+    };
+    for (const auto& [slow, opened, largerThanAnyStore] : cases) {
+        SCOPED_TRACE(slow);
+        const TempFolder folder;
+        const auto file = folder.path() / "prefs.db";
+        {
+            Preferences made(file, savedValueReads);
+            made.setString("levels", levels);
+            made.flush();
+        }
+        if (largerThanAnyStore) {
+            Database database(file, Database::Access::Create);
+            database.execute("CREATE TABLE other (content)");
+            database.execute("INSERT INTO other VALUES (zeroblob(?))",
+                             {static_cast<std::int64_t>(platform::ReadBudget{}.bytes)});
+        }
+        const FullDisk disk;
+        disk.readSlowly(folder.path(), 100ms, opened);
+        Preferences preferences(file, savedValueReads);
+        EXPECT_EQ(preferences.getString("levels"), levels);
+        EXPECT_EQ(preferences.movedAside().has_value(), largerThanAnyStore);
+        if (largerThanAnyStore)
+            continue;
+        EXPECT_TRUE(preferences.openFailure());
+        EXPECT_FALSE(preferences.recovery()) << "nothing is told as lost or damaged";
+        EXPECT_FALSE(preferences.lostAny());
+
+        disk.readSlowly(folder.path(), 0ms);
+        preferences.setString("coins", coins(1));
+        preferences.flush();
+        EXPECT_FALSE(preferences.openFailure()) << "opened late";
+        EXPECT_TRUE(platform::setAside(file, platform::SaveFile::kMovedAsideSuffix).empty());
+        const Preferences reopened(file, savedValueReads);
+        EXPECT_FALSE(reopened.recovery());
+        EXPECT_EQ(reopened.getString("levels"), levels);
+        EXPECT_EQ(reopened.getString("coins"), coins(1));
+    }
+}
+
 TEST(Storage, AFifoInTheFilesOrTheLogsPlaceIsRefusedAtOnceAndSaidAsWhatItIs) {
     for (const char* ending : {"", "-wal"}) {
         SCOPED_TRACE(ending);

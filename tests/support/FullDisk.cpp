@@ -23,7 +23,7 @@ struct Disk {
     std::uintmax_t capacity = std::numeric_limits<std::uintmax_t>::max();
     FullDisk::Shortage shortage = FullDisk::Shortage::Disk;
     std::chrono::milliseconds eachRead{0};
-    bool onlyForReading = false;
+    FullDisk::Opened slowed = FullDisk::Opened::Any;
     sqlite3_vfs* real = nullptr;
     sqlite3_vfs own{};
     sqlite3_io_methods methods{};
@@ -87,7 +87,8 @@ int write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset
 }
 
 int read(sqlite3_file* file, void* data, int amount, sqlite3_int64 offset) {
-    if (onTheDisk(file) && (reinterpret_cast<File*>(file)->forReading || !gDisk->onlyForReading))
+    const bool forReading = reinterpret_cast<File*>(file)->forReading;
+    if (onTheDisk(file) && gDisk->slowed != (forReading ? FullDisk::Opened::ForWriting : FullDisk::Opened::ForReading))
         std::this_thread::sleep_for(gDisk->eachRead);
     return realOf(file)->pMethods->xRead(realOf(file), data, amount, offset);
 }
@@ -170,10 +171,10 @@ void FullDisk::awaitALockWait() const {
     gDisk->slept.wait(lock, [] { return gDisk->waitedForALock; });
 }
 
-void FullDisk::readSlowly(const fs::path& folder, std::chrono::milliseconds each, bool onlyForReading) const {
+void FullDisk::readSlowly(const fs::path& folder, std::chrono::milliseconds each, Opened opened) const {
     gDisk->folder = folder;
     gDisk->eachRead = each;
-    gDisk->onlyForReading = onlyForReading;
+    gDisk->slowed = opened;
 }
 
 } // namespace tavorin::test

@@ -26,10 +26,11 @@ public:
     /// From now on, the folder's files may grow by this many bytes in all. Files written without SQLite,
     /// the store's reserve among them, count towards what the folder holds.
     void leaveRoom(const std::filesystem::path& folder, std::uintmax_t bytes) const;
-    /// From now on, each read of the folder's files takes this long; of those opened for reading only, when
-    /// asked.
+    /// Which connections' reads a slow disk slows: SQLite opens a file for reading only, or also for writing.
+    enum class Opened { Any, ForReading, ForWriting };
+    /// From now on, each read of the folder's files takes this long, through the connections given.
     void readSlowly(const std::filesystem::path& folder, std::chrono::milliseconds each,
-                    bool onlyForReading = false) const;
+                    Opened opened = Opened::Any) const;
     /// Returns once a statement, on any thread, has begun to wait for another program's lock after this was
     /// last called: SQLite then sleeps between its tries.
     void awaitALockWait() const;
