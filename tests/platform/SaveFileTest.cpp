@@ -1,11 +1,18 @@
 // The store's file through a rebuild that is cut short, a full disk, a late open and repeated damage.
 
 #include "core/records/SavedState.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "support/FullDisk.h"
 #include "support/TempFolder.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
 
 namespace tavorin::test {
 namespace {
@@ -177,6 +184,56 @@ TEST(SaveFile, OnlyTheNewestFewDamagedFilesAreKept) {
     EXPECT_EQ(platform::readFile(kept.back()), "not a database " + std::to_string(kDamages - 1));
     EXPECT_EQ(platform::readFile(kept.front()),
               "not a database " + std::to_string(kDamages - platform::SaveFile::kMovedAsideKept));
+}
+
+// Hard links are refused to a user who neither owns a file nor may write it; that user's largest file is
+// what runs out, as a nearly full disk without links runs out for the copy that keeps a file aside.
+TEST(SaveFile, ACopyKeptAsideThatFindsNoRoomIsNoRoomAndLeavesNoNumberedPart) {
+    /// The user and group that own nothing.
+    constexpr unsigned kNobody = 65534;
+    constexpr rlim_t kLargestFile = 64 * 1024;
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "links are refused only to another user";
+    const TempFolder folder;
+    const fs::path file = folder.path() / "prefs.db";
+    platform::replaceFile(file, std::string(4 * kLargestFile, 'x'));
+    platform::reserveSpace(file.string() + ".reserve", platform::Reserve::kBytes);
+    fs::permissions(folder.path(), fs::perms::all);
+    const auto startAsNobody = [&] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+            std::_Exit(2);
+        const rlimit largest{kLargestFile, kLargestFile};
+        std::signal(SIGXFSZ, SIG_IGN);
+        if (::setrlimit(RLIMIT_FSIZE, &largest) != 0)
+            std::_Exit(2);
+        std::string wrong;
+        {
+            Preferences preferences(file, savedValueReads);
+            preferences.setString("coins", "1");
+            for (int retry = 0; retry < 3; ++retry) {
+                try {
+                    preferences.flush();
+                    wrong += "saved; ";
+                } catch (const platform::DatabaseError&) {
+                    // Tried again by the next.
+                }
+            }
+            if (!preferences.outOfSpace())
+                wrong += "not told as no room: " + preferences.openFailure().value_or("") + "; ";
+            if (platform::isFile(preferences.reserveFile()))
+                wrong += "the reserve was kept; ";
+            preferences.flushBeforeQuit(std::chrono::milliseconds(0));
+        }
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            if (entry.path().filename().string().starts_with("prefs.db.damaged"))
+                wrong += entry.path().filename().string() + " is left; ";
+        }
+        if (Preferences(file, savedValueReads).unsavedInLastRun() != std::vector<std::string>{"coins"})
+            wrong += "the next start does not hear of the coins; ";
+        std::fputs(wrong.c_str(), stderr);
+        std::_Exit(wrong.empty() ? 0 : 1);
+    };
+    EXPECT_EXIT(startAsNobody(), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -39,12 +39,8 @@ struct OpenFile {
 
 enum class WriteMode { ReplaceAndSync, Append };
 
-void writeFile(const fs::path& file, std::string_view content, WriteMode mode) {
-    if (file.has_parent_path())
-        fs::create_directories(file.parent_path());
-    const OpenFile out(file, O_WRONLY | O_CREAT | (mode == WriteMode::Append ? O_APPEND : O_TRUNC));
-    if (out.descriptor < 0)
-        fail("cannot write", file);
+/// A write cut short is followed by another, which tells why it cannot go on: no room, say.
+void writeAll(const OpenFile& out, std::string_view content, const fs::path& file) {
     while (!content.empty()) {
         const ssize_t written = write(out.descriptor, content.data(), content.size());
         if (written >= 0)
@@ -52,8 +48,40 @@ void writeFile(const fs::path& file, std::string_view content, WriteMode mode) {
         else if (errno != EINTR)
             fail("cannot write", file);
     }
+}
+
+void writeFile(const fs::path& file, std::string_view content, WriteMode mode) {
+    if (file.has_parent_path())
+        fs::create_directories(file.parent_path());
+    const OpenFile out(file, O_WRONLY | O_CREAT | (mode == WriteMode::Append ? O_APPEND : O_TRUNC));
+    if (out.descriptor < 0)
+        fail("cannot write", file);
+    writeAll(out, content, file);
     if (mode == WriteMode::ReplaceAndSync && fsync(out.descriptor) != 0)
         fail("cannot write", file);
+}
+
+/// Copies a file and syncs the copy. Unlike the standard library's copy, which calls a copy that the disk cut
+/// short an I/O error, it fails with the system's own cause.
+void copyAndSync(const fs::path& from, const fs::path& to) {
+    const OpenFile in(from, O_RDONLY);
+    if (in.descriptor < 0)
+        fail("cannot read", from);
+    const OpenFile out(to, O_WRONLY | O_CREAT | O_TRUNC);
+    if (out.descriptor < 0)
+        fail("cannot write", to);
+    std::array<char, 65536> block;
+    for (;;) {
+        const ssize_t count = read(in.descriptor, block.data(), block.size());
+        if (count == 0)
+            break;
+        if (count > 0)
+            writeAll(out, {block.data(), static_cast<std::size_t>(count)}, to);
+        else if (errno != EINTR)
+            fail("cannot read", from);
+    }
+    if (fsync(out.descriptor) != 0)
+        fail("cannot write", to);
 }
 
 } // namespace
@@ -224,8 +252,7 @@ void linkOrCopy(const fs::path& from, const fs::path& to) {
         return;
     const fs::path draft = to.string() + ".draft";
     try {
-        fs::copy_file(from, draft, fs::copy_options::overwrite_existing);
-        syncFile(draft);
+        copyAndSync(from, draft);
         fs::rename(draft, to);
     } catch (const std::system_error&) {
         std::error_code ignored;
