@@ -4,9 +4,9 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "support/FullDisk.h"
+#include "support/Nobody.h"
 #include "support/TempFolder.h"
 
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -189,8 +189,6 @@ TEST(SaveFile, OnlyTheNewestFewDamagedFilesAreKept) {
 // Hard links are refused to a user who neither owns a file nor may write it; that user's largest file is
 // what runs out, as a nearly full disk without links runs out for the copy that keeps a file aside.
 TEST(SaveFile, ACopyKeptAsideThatFindsNoRoomIsNoRoomAndLeavesNoNumberedPart) {
-    /// The user and group that own nothing.
-    constexpr unsigned kNobody = 65534;
     constexpr rlim_t kLargestFile = 64 * 1024;
     if (::geteuid() != 0)
         GTEST_SKIP() << "links are refused only to another user";
@@ -200,8 +198,7 @@ TEST(SaveFile, ACopyKeptAsideThatFindsNoRoomIsNoRoomAndLeavesNoNumberedPart) {
     platform::reserveSpace(file.string() + ".reserve", platform::Reserve::kBytes);
     fs::permissions(folder.path(), fs::perms::all);
     const auto startAsNobody = [&] {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
-            std::_Exit(2);
+        becomeNobody();
         const rlimit largest{kLargestFile, kLargestFile};
         std::signal(SIGXFSZ, SIG_IGN);
         if (::setrlimit(RLIMIT_FSIZE, &largest) != 0)

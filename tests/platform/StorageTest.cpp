@@ -3,6 +3,8 @@
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SavedPages.h"
 #include "support/FullDisk.h"
+#include "support/Nobody.h"
+#include "support/OtherProgram.h"
 #include "support/SavedRows.h"
 #include "support/TempFolder.h"
 
@@ -11,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <csignal>
 #include <latch>
 #include <thread>
@@ -432,6 +435,93 @@ TEST(Storage, AFileThatASlowDiskKeepsFromBeingCheckedStaysInPlaceUntoldAndOpensL
         EXPECT_EQ(reopened.getString("levels"), levels);
         EXPECT_EQ(reopened.getString("coins"), coins(1));
     }
+}
+
+/// A store with the coins in it, closed, in a folder where that user may write.
+fs::path storeOfNobody(const TempFolder& folder) {
+    const auto file = folder.path() / "prefs.db";
+    {
+        Preferences made(file, savedValueReads);
+        made.setString("coins", coins(1));
+        made.flush();
+    }
+    for (const auto& entry : fs::directory_iterator(folder.path()))
+        EXPECT_EQ(::chown(entry.path().c_str(), kNobody, kNobody), 0);
+    EXPECT_EQ(::chown(folder.path().c_str(), kNobody, kNobody), 0);
+    return file;
+}
+
+bool mayWrite(const fs::path& file) {
+    return ::access(file.c_str(), W_OK) == 0;
+}
+
+// A run on a store that may not be written leaves SQLite's index of the log, and its log, as unwritable as the
+// store.
+TEST(Storage, AStoreThatMayNotBeWrittenIsToldAtTheStartAndSavesOnceItMayBe) {
+    const TempFolder folder;
+    const fs::path file = storeOfNobody(folder);
+    const auto playAsNobody = [&] {
+        becomeNobody();
+        std::string wrong;
+        fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        {
+            Preferences preferences(file, savedValueReads);
+            if (preferences.getString("coins") != coins(1))
+                wrong += "the coins are not read; ";
+            if (!preferences.savingRefusedUntold() || preferences.savingRefusedUntold())
+                wrong += "not told once at the start; ";
+            preferences.setString("coins", coins(2));
+            try {
+                preferences.flush();
+                wrong += "saved; ";
+            } catch (const platform::DatabaseError&) {
+                // Refused, as told.
+            }
+        }
+        if (mayWrite(file.string() + "-shm"))
+            wrong += "no unwritable index is left; ";
+        fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+        {
+            Preferences preferences(file, savedValueReads);
+            preferences.setString("coins", coins(3));
+            try {
+                preferences.flush();
+            } catch (const platform::DatabaseError& error) {
+                wrong += std::string("refused once the store may be written: ") + error.what() + "; ";
+            }
+            if (preferences.savingRefusedUntold())
+                wrong += "told though it saves; ";
+        }
+        if (Preferences(file, savedValueReads).getString("coins") != coins(3))
+            wrong += "the coins are not saved; ";
+        std::fputs(wrong.c_str(), stderr);
+        std::_Exit(wrong.empty() ? 0 : 1);
+    };
+    EXPECT_EXIT(playAsNobody(), testing::ExitedWithCode(0), "");
+}
+
+TEST(Storage, AnUnwritableIndexThatAnotherProgramHoldsIsLeftAsItIs) {
+    const TempFolder folder;
+    const fs::path file = storeOfNobody(folder);
+    const fs::path index = file.string() + "-shm";
+    // Open, whatever its mode bits say: the superuser passes them by.
+    const OtherProgram other(file, {"BEGIN", "SELECT count(*) FROM prefs"});
+    ASSERT_TRUE(platform::isFile(index));
+    fs::permissions(index, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    struct stat before {};
+    ASSERT_EQ(::stat(index.c_str(), &before), 0);
+    const auto openAsNobody = [&] {
+        becomeNobody();
+        {
+            const Preferences preferences(file, savedValueReads);
+        }
+        struct stat after {};
+        std::_Exit(::stat(index.c_str(), &after) == 0 && after.st_ino == before.st_ino &&
+                           platform::isFile(file.string() + "-wal")
+                       ? 0
+                       : 1);
+    };
+    EXPECT_EXIT(openAsNobody(), testing::ExitedWithCode(0), "") << "the index and log that it uses stay";
 }
 
 TEST(Storage, AFifoInTheFilesOrTheLogsPlaceIsRefusedAtOnceAndSaidAsWhatItIs) {

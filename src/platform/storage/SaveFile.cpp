@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <exception>
 #include <new>
 #include <system_error>
@@ -38,27 +39,40 @@ DatabaseError failureOf(const std::system_error& error) {
     return {error.what(), meansNoRoom(error.code().value()) ? DatabaseFault::Full : DatabaseFault::Other};
 }
 
-/// A log index that an earlier run left unwritable, as a store that may not be written leaves its own, makes
-/// every save fail even once the store may be written again. It holds nothing that SQLite does not make anew
-/// from the log, so it goes where no program holds a lock on it: every connection that uses it keeps one.
-/// Only while no connection of this process is open, since closing a descriptor of the file drops the locks
-/// that the process holds on it.
-void mendIndex(const fs::path& file) {
-    const std::string index = file.string() + "-shm";
-    if (!isFile(index) || ::faccessat(AT_FDCWD, index.c_str(), W_OK, AT_EACCESS) == 0)
-        return;
-    const int descriptor = ::open(index.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+bool unwritable(const fs::path& file) {
+    return isFile(file) && ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0;
+}
+
+/// Whether any program holds a lock on any byte of the file, this one among them. Only while no connection
+/// of this process is open, since closing a descriptor of the file drops the locks that the process holds.
+bool lockedByAny(const fs::path& file) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (descriptor < 0)
-        return;
-    // Any lock on any byte of it, whichever process holds it, this one's own among them.
+        return errno != ENOENT;
     struct flock lock {
         .l_type = F_WRLCK, .l_whence = SEEK_SET, .l_start = 0, .l_len = 0, .l_pid = 0
     };
     const bool held = ::fcntl(descriptor, F_OFD_GETLK, &lock) != 0 || lock.l_type != F_UNLCK;
     ::close(descriptor);
+    return held;
+}
+
+/// A run on a store that may not be written leaves SQLite's index of the log, and an empty log, as unwritable
+/// as the store was, and they would refuse every save even once the store may be written again. Neither
+/// holds anything that SQLite does not make anew, so they go where no program uses them: every connection
+/// keeps a lock on the store, and on the index too unless it keeps the index to itself.
+void mendLogAndIndex(const fs::path& file) {
+    const fs::path index = file.string() + "-shm";
+    const fs::path log = file.string() + "-wal";
+    const bool staleIndex = unwritable(index);
+    const bool staleLog = unwritable(log) && fileSize(log) == 0;
+    if ((!staleIndex && !staleLog) || lockedByAny(file) || lockedByAny(index))
+        return;
     std::error_code ignored;
-    if (!held)
+    if (staleIndex)
         fs::remove(index, ignored);
+    if (staleLog)
+        fs::remove(log, ignored);
 }
 
 } // namespace
@@ -68,7 +82,7 @@ SaveFile::SaveFile(fs::path file, RecordCheck check) : mFile(std::move(file)), m
 SaveFile::~SaveFile() = default;
 
 void SaveFile::connect() {
-    mendIndex(mFile);
+    mendLogAndIndex(mFile);
     mDatabase.emplace(mFile, Database::Access::Create);
     mDatabase->setBusyTimeout(mPatience);
 }
