@@ -24,6 +24,7 @@ struct Disk {
     FullDisk::Shortage shortage = FullDisk::Shortage::Disk;
     std::chrono::milliseconds eachRead{0};
     FullDisk::Opened slowed = FullDisk::Opened::Any;
+    bool refusingWrites = false;
     sqlite3_vfs* real = nullptr;
     sqlite3_vfs own{};
     sqlite3_io_methods methods{};
@@ -83,6 +84,10 @@ int write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset
     const sqlite3_int64 end = offset + amount;
     if (onTheDisk(file) && end > size && used() + static_cast<std::uintmax_t>(end - size) > gDisk->capacity)
         return refuse();
+    if (onTheDisk(file) && gDisk->refusingWrites) {
+        errno = EROFS;
+        return SQLITE_IOERR_WRITE;
+    }
     return real->pMethods->xWrite(real, data, amount, offset);
 }
 
@@ -123,6 +128,10 @@ int open(sqlite3_vfs* /*own*/, sqlite3_filename name, sqlite3_file* file, int fl
     wrapped->front.real = reinterpret_cast<sqlite3_file*>(wrapped + 1);
     wrapped->front.base.pMethods = nullptr;
     wrapped->folder = new fs::path(name ? fs::path(name).parent_path() : fs::path());
+    std::error_code unknown;
+    if (gDisk->refusingWrites && (flags & SQLITE_OPEN_MAIN_DB) != 0 &&
+        fs::equivalent(*wrapped->folder, gDisk->folder, unknown))
+        flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
     wrapped->forReading = (flags & SQLITE_OPEN_READONLY) != 0;
     const int result = gDisk->real->xOpen(gDisk->real, name, wrapped->front.real, flags, outFlags);
     if (wrapped->front.real->pMethods)
@@ -169,6 +178,11 @@ void FullDisk::awaitALockWait() const {
     std::unique_lock lock(gDisk->sleeping);
     gDisk->waitedForALock = false;
     gDisk->slept.wait(lock, [] { return gDisk->waitedForALock; });
+}
+
+void FullDisk::refuseWrites(const fs::path& folder) const {
+    gDisk->folder = folder;
+    gDisk->refusingWrites = true;
 }
 
 void FullDisk::readSlowly(const fs::path& folder, std::chrono::milliseconds each, Opened opened) const {
