@@ -13,8 +13,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <csignal>
+#include <cstdio>
 #include <latch>
 #include <thread>
 
@@ -439,7 +439,7 @@ TEST(Storage, AFileThatASlowDiskKeepsFromBeingCheckedStaysInPlaceUntoldAndOpensL
 
 /// A store with the coins in it, closed, in a folder where that user may write.
 fs::path storeOfNobody(const TempFolder& folder) {
-    const auto file = folder.path() / "prefs.db";
+    fs::path file = folder.path() / "prefs.db";
     {
         Preferences made(file, savedValueReads);
         made.setString("coins", coins(1));
@@ -455,8 +455,8 @@ bool mayWrite(const fs::path& file) {
     return ::access(file.c_str(), W_OK) == 0;
 }
 
-// A run on a store that may not be written leaves SQLite's index of the log, and its log, as unwritable as the
-// store.
+// A run on a store that may not be written leaves SQLite's index of the log, and its log, as unwritable as
+// the store.
 TEST(Storage, AStoreThatMayNotBeWrittenIsToldAtTheStartAndSavesOnceItMayBe) {
     const TempFolder folder;
     const fs::path file = storeOfNobody(folder);
@@ -512,9 +512,7 @@ TEST(Storage, AnUnwritableIndexThatAnotherProgramHoldsIsLeftAsItIs) {
     ASSERT_EQ(::stat(index.c_str(), &before), 0);
     const auto openAsNobody = [&] {
         becomeNobody();
-        {
-            const Preferences preferences(file, savedValueReads);
-        }
+        { const Preferences preferences(file, savedValueReads); }
         struct stat after {};
         std::_Exit(::stat(index.c_str(), &after) == 0 && after.st_ino == before.st_ino &&
                            platform::isFile(file.string() + "-wal")

@@ -46,7 +46,7 @@ platform::Unsaved backgroundResultOf(Preferences& preferences) {
 
 /// A store that holds the level list, closed.
 fs::path madeStore(const fs::path& folder) {
-    const fs::path file = folder / "prefs.db";
+    fs::path file = folder / "prefs.db";
     Preferences made(file, savedValueReads);
     made.setString("levels", "[60]");
     made.flush();
@@ -194,9 +194,9 @@ TEST(Writer, AQuitWaitsForALockNoLongerThanItsOwnPatienceWhateverWasAskedBefore)
 TEST(Writer, AStoreThatALockKeptClosedAtTheStartIsOpenedLaterAndNothingWaitsForItAgain) {
     const TempFolder folder;
     const fs::path file = madeStore(folder.path());
-    std::optional<OtherProgram> other(std::in_place, file,
-                                      std::vector<std::string>{"PRAGMA locking_mode = EXCLUSIVE",
-                                                               "BEGIN EXCLUSIVE", "COMMIT"});
+    std::optional<OtherProgram> other(
+        std::in_place, file,
+        std::vector<std::string>{"PRAGMA locking_mode = EXCLUSIVE", "BEGIN EXCLUSIVE", "COMMIT"});
     Preferences preferences(file, savedValueReads);
     ASSERT_TRUE(preferences.openFailure());
     EXPECT_EQ(preferences.getString("levels"), "[60]") << "read as it stands";
@@ -207,12 +207,13 @@ TEST(Writer, AStoreThatALockKeptClosedAtTheStartIsOpenedLaterAndNothingWaitsForI
         std::chrono::milliseconds most;
     } calls[]{
         {"a frame", [](Preferences& p) { p.tick(Preferences::kLongestRetry); }, kPastPatience},
-        {"a trip to the background", [](Preferences& p) { p.flushInBackground(kLongPatience); }, kPastPatience},
+        {"a trip to the background", [](Preferences& p) { p.flushInBackground(kLongPatience); },
+         kPastPatience},
         {"a quit", [](Preferences& p) { p.flushBeforeQuit(kQuitPatience); }, kQuitPatience + kPastPatience},
     };
-    for (const auto& [call, make, most] : calls) {
-        SCOPED_TRACE(call);
-        EXPECT_LT(timeOf([&] { make(preferences); }), most);
+    for (const auto& each : calls) {
+        SCOPED_TRACE(each.call);
+        EXPECT_LT(timeOf([&] { each.make(preferences); }), each.most);
         EXPECT_TRUE(preferences.openFailure());
     }
     other.reset();

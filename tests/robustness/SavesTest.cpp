@@ -356,7 +356,8 @@ TEST(LostSaves, SavesRefusedForAnotherReasonThanALockAreToldOnceAtTheStartOrAtTh
         game.settle();
         ZQ::ZQCommonMsgDialog* told = notice();
         ASSERT_TRUE(told);
-        EXPECT_NE(told->uiContent->text().find("cannot be saved"), std::string::npos) << told->uiContent->text();
+        EXPECT_NE(told->uiContent->text().find("cannot be saved"), std::string::npos)
+            << told->uiContent->text();
         EXPECT_EQ(told->uiContent->text().find("damaged"), std::string::npos) << told->uiContent->text();
         game.tap("OK");
         game.settle();

@@ -6,8 +6,8 @@
 
 #include <cerrno>
 #include <condition_variable>
-#include <mutex>
 #include <cstring>
+#include <mutex>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -93,7 +93,8 @@ int write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset
 
 int read(sqlite3_file* file, void* data, int amount, sqlite3_int64 offset) {
     const bool forReading = reinterpret_cast<File*>(file)->forReading;
-    if (onTheDisk(file) && gDisk->slowed != (forReading ? FullDisk::Opened::ForWriting : FullDisk::Opened::ForReading))
+    if (onTheDisk(file) &&
+        gDisk->slowed != (forReading ? FullDisk::Opened::ForWriting : FullDisk::Opened::ForReading))
         std::this_thread::sleep_for(gDisk->eachRead);
     return realOf(file)->pMethods->xRead(realOf(file), data, amount, offset);
 }

@@ -14,7 +14,8 @@ constexpr unsigned kNobody = 65534;
 
 /// In a child process of a test: becomes that user when it is the superuser, and ends with 2 when it cannot.
 inline void becomeNobody() {
-    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+    if (::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
         std::_Exit(2);
 }
 

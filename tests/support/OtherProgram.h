@@ -10,9 +10,9 @@ namespace tavorin::test {
 
 class OtherProgram {
 public:
-    /// Opens the file and runs the statements, and holds what they take until it ends. Only while this process
-    /// has no connection to the file, since a connection must not be carried across a fork. Throws when the
-    /// statements fail.
+    /// Opens the file and runs the statements, and holds what they take until it ends. Only while this
+    /// process has no connection to the file, since a connection must not be carried across a fork. Throws
+    /// when the statements fail.
     OtherProgram(const std::filesystem::path& file, const std::vector<std::string>& statements);
     /// Ends it, and with it its locks.
     ~OtherProgram();

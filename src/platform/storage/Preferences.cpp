@@ -184,7 +184,8 @@ void Preferences::flush() {
     }
     try {
         if (!mFile.isOpen()) {
-            // No frame waits for a lock that kept the file closed; a quit waits only what is left of its patience.
+            // No frame waits for a lock that kept the file closed; a quit waits only what is left of its
+            // patience.
             mFile.setPatience(patienceLeft());
             openLate();
         }
@@ -355,6 +356,8 @@ std::vector<std::string> Preferences::lossReport() const {
     }
     if (!mUnsavedInLastRun.empty())
         lines.push_back("the last run could not save " + keyList(mUnsavedInLastRun));
+    if (mRefused && !mOpenFailure)
+        lines.push_back("saves are refused, since " + *mRefused);
     return lines;
 }
 

@@ -45,9 +45,9 @@ public:
 
     /// A file whose structure or rows do not check out is rebuilt beside itself from the versions of each
     /// entry that the file, its log and the last good copy still hold, and then moved aside. A file that
-    /// cannot be opened at all, say on a full disk, leaves the entries that can be read in memory, and every
-    /// save tries to open it again, keeping the changes made meanwhile. The check tells whether a value reads
-    /// as its key's record.
+    /// cannot be opened at all, say on a full disk, or that another program's lock or a slow disk kept from
+    /// being checked, leaves the entries that can be read in memory, and every save tries to open it again,
+    /// keeping the changes made meanwhile. The check tells whether a value reads as its key's record.
     explicit Preferences(const std::filesystem::path& file, RecordCheck check = {}, Reserve::Room room = {});
     Preferences(Preferences&&) noexcept;
     Preferences& operator=(Preferences&&) = delete;

@@ -263,9 +263,9 @@ Recovery recover(const SavePlaces& places, const RecordCheck& check) {
         if (const auto why = unusableBecause(each); why && !recovery.unreadable)
             recovery.unreadable = each.filename().string() + " " + *why;
     }
-    recovery.fileReadWhole =
-        readStore(places.file, Source::File, Source::FilePages, Source::Log, candidates, &recovery.outOfTime) &&
-        !recovery.unreadable;
+    recovery.fileReadWhole = readStore(places.file, Source::File, Source::FilePages, Source::Log, candidates,
+                                       &recovery.outOfTime) &&
+                             !recovery.unreadable;
     if (!readRows(places.copy, Source::Copy, candidates))
         readPages(places.copy, Source::CopyPages, Source::CopyPages, candidates);
     for (const std::filesystem::path& leftover : places.leftovers)

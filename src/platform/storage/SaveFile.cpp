@@ -32,7 +32,8 @@ bool holdsAnything(const fs::path& file) {
 /// Larger than any store, so that no check of it gets to the end.
 bool overBudget(const fs::path& file) {
     const ReadBudget budget;
-    return fileSize(file).value_or(0) >= budget.bytes || fileSize(file.string() + "-wal").value_or(0) >= budget.bytes;
+    return fileSize(file).value_or(0) >= budget.bytes ||
+           fileSize(file.string() + "-wal").value_or(0) >= budget.bytes;
 }
 
 DatabaseError failureOf(const std::system_error& error) {
@@ -117,8 +118,8 @@ void SaveFile::open() {
         structureSound = false;
         if (mDatabase)
             mDatabase->liftLimit();
-        // A check that a lock kept out or the clock stopped tells nothing of the file, which stays as it is to
-        // be opened later; only a file larger than any store is not trusted without one.
+        // A check that a lock kept out or the clock stopped tells nothing of the file, which stays as it is
+        // to be opened later; only a file larger than any store is not trusted without one.
         if (!error.damaged() && !(error.cutShort() && overBudget(mFile))) {
             mDatabase.reset();
             failure = std::current_exception();
@@ -215,8 +216,8 @@ void SaveFile::rebuild() {
         fs::rename(draft, mFile);
         syncFolder(mFile.parent_path());
     } catch (const std::system_error& error) {
-        // What is kept aside, and the replacement, are read by the next open; a copy kept aside may have found
-        // no room.
+        // What is kept aside, and the replacement, are read by the next open; a copy kept aside may have
+        // found no room.
         throw failureOf(error);
     }
     removeOldMovedAside();

@@ -18,7 +18,8 @@ public:
     /// Moved-aside files are kept, newest first, up to this many; a rebuild removes older ones.
     static constexpr std::size_t kMovedAsideKept = 3;
     static constexpr std::string_view kMovedAsideSuffix = ".damaged";
-    /// Another program that is only looking at the file locks it for a moment: the first open waits this long.
+    /// Another program that is only looking at the file locks it for a moment: the first open waits this
+    /// long.
     static constexpr std::chrono::milliseconds kOpeningPatience{5000};
 
     SaveFile(std::filesystem::path file, RecordCheck check);
