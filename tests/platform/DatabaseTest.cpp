@@ -54,7 +54,7 @@ void makeStore(const fs::path& file) {
 }
 
 /// Ways for a path to be there as something other than a file.
-enum class Kind { Fifo, Folder, Device, Socket };
+enum class Kind { Fifo, Folder, Device, Socket, Link };
 
 void make(Kind kind, const fs::path& path) {
     switch (kind) {
@@ -66,6 +66,10 @@ void make(Kind kind, const fs::path& path) {
         break;
     case Kind::Device:
         fs::create_symlink("/dev/null", path);
+        break;
+    case Kind::Link:
+        platform::replaceFile(path.string() + ".elsewhere", "");
+        fs::create_symlink(path.string() + ".elsewhere", path);
         break;
     case Kind::Socket: {
         const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -111,9 +115,15 @@ TEST(Database, AStoreOrALogThatIsNoRegularFileIsRefusedAtOnceAsNeitherDamagedNor
         const char* ending;
         Kind kind;
         const char* told;
-    } cases[] = {{"", Kind::Fifo, "is a FIFO"},     {"-wal", Kind::Fifo, "is a FIFO"},
-                 {"-shm", Kind::Fifo, "is a FIFO"}, {"-journal", Kind::Fifo, "is a FIFO"},
-                 {"", Kind::Folder, "is a folder"}, {"-wal", Kind::Device, "is a device"}};
+    } cases[] = {{"", Kind::Fifo, "is a FIFO"},
+                 {"-wal", Kind::Fifo, "is a FIFO"},
+                 {"-shm", Kind::Fifo, "is a FIFO"},
+                 {"-journal", Kind::Fifo, "is a FIFO"},
+                 {"", Kind::Folder, "is a folder"},
+                 {"-wal", Kind::Device, "is a device"},
+                 {"-wal", Kind::Link, "is a symbolic link"},
+                 {"-shm", Kind::Link, "is a symbolic link"},
+                 {"-journal", Kind::Link, "is a symbolic link"}};
     for (const auto& each : cases) {
         SCOPED_TRACE(std::string(each.ending) + " " + each.told);
         const TempFolder folder;

@@ -141,6 +141,23 @@ TEST(Recovery, OnlyVersionsThatCheckOutDecideAndOnlyALossIsTold) {
     }
 }
 
+TEST(Recovery, TheRowsThatSQLiteReturnsPastTheByteBudgetAreNotKept) {
+    constexpr std::size_t kRowSize = std::size_t{1} << 20U;
+    const std::size_t rows = platform::ReadBudget{}.bytes / kRowSize + 1;
+    const StoreAndCopy store;
+    {
+        Database database(store.file, Database::Access::Create);
+        database.transaction([&] {
+            for (std::size_t row = 0; row < rows; ++row)
+                platform::writeSavedRow(
+                    database, SavedRow::written("row" + std::to_string(row), std::string(kRowSize, 'r'), 1));
+        });
+    }
+    const platform::Recovery found = store.recover();
+    EXPECT_FALSE(found.fileReadWhole);
+    EXPECT_TRUE(found.from(platform::Source::File).empty());
+}
+
 TEST(Recovery, ALineNamesAFewKeysAndSaysHowManyMore) {
     EXPECT_EQ(platform::keyList({}), "nothing");
     EXPECT_EQ(platform::keyList({"a", "b"}), "a, b");
@@ -169,7 +186,9 @@ TEST(Recovery, ARowWithASequenceOutranksEveryRowFromBeforeRowsWereChecked) {
     }
     const platform::Recovery found = store.recover();
     EXPECT_EQ(std::get<std::string>(found.rows.at("coins").row.value), "2");
-    EXPECT_FALSE(found.fileSound);
+    // Nothing in the file is damaged: it only lacks the copy's newer save.
+    EXPECT_EQ(found.behind, std::vector<std::string>{"coins"});
+    EXPECT_TRUE(found.older.empty());
 }
 
 TEST(Recovery, TheStoreNumbersItsSavesAboveEveryVersionItFinds) {

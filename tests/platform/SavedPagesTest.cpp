@@ -162,7 +162,15 @@ TEST(SavedPages, ARowOfAnOlderGenerationIsPutTogetherFromItsOwnFramesAndPlacedBe
 }
 
 TEST(SavedPages, TheLastSaveComesBackFromTheLogOnlyWhereItsCommitFrameDoes) {
-    enum class Damage { Nothing, FirstSalt, SecondSalt, AnotherFramesPage, CommitCutOff, CommitCleared };
+    enum class Damage {
+        Nothing,
+        FirstSalt,
+        SecondSalt,
+        AnotherFramesPage,
+        CommitCutOff,
+        CommitCleared,
+        CommitTorn
+    };
     const struct {
         const char* name;
         Damage damage;
@@ -176,6 +184,8 @@ TEST(SavedPages, TheLastSaveComesBackFromTheLogOnlyWhereItsCommitFrameDoes) {
         {"its commit frame cut off the log", Damage::CommitCutOff, false},
         // Frames of the older generation follow, and commit saves of their own.
         {"its commit frame's size cleared", Damage::CommitCleared, false},
+        // A kill as it was written: the end of its page is what was there before.
+        {"its commit frame torn", Damage::CommitTorn, false},
     };
     for (const auto& [name, damage, comesBack] : cases) {
         SCOPED_TRACE(name);
@@ -212,6 +222,9 @@ TEST(SavedPages, TheLastSaveComesBackFromTheLogOnlyWhereItsCommitFrameDoes) {
             log.replace(frames.back().at + kFrameCommitAt, 4, 4, '\0');
             ASSERT_GT(log.size(), frames.back().at + kFrame) << "older frames follow";
             break;
+        case Damage::CommitTorn:
+            log.replace(frames.back().at + kFrameHeader + kPage / 2, kPage / 2, kPage / 2, '\0');
+            break;
         }
         const FoundRows found = platform::readSavedPages(saves.store.content(), log);
         for (const char* key : {"coins", "levels"}) {
@@ -234,6 +247,12 @@ TEST(SavedPages, TheLastSaveComesBackFromTheLogOnlyWhereItsCommitFrameDoes) {
             }));
         }
     }
+}
+
+/// A clock that moves on a millisecond each time that it is read.
+std::chrono::steady_clock::time_point ticking() {
+    static std::chrono::steady_clock::time_point now;
+    return now += std::chrono::milliseconds(1);
 }
 
 TEST(SavedPages, EachBudgetCutsTheReadShort) {
@@ -261,6 +280,9 @@ TEST(SavedPages, EachBudgetCutsTheReadShort) {
     } cases[]{
         {"no time", {.time = std::chrono::milliseconds(0)}},
         {"fewer bytes than all rows together, more than any one", {.bytes = kRows * kRowSize / 3}},
+        // Past the look at the other b-trees, as the rows are read.
+        {"time that runs out among the rows",
+         {.time = std::chrono::milliseconds(kRows / 2), .clock = ticking}},
     };
     for (const auto& [name, budget] : cases) {
         SCOPED_TRACE(name);
@@ -268,6 +290,10 @@ TEST(SavedPages, EachBudgetCutsTheReadShort) {
         EXPECT_TRUE(cut.cutShort);
         EXPECT_LT(cut.rows.size(), kRows);
     }
+    EXPECT_FALSE(platform::readSavedPages(content, {},
+                                          {.time = std::chrono::milliseconds(kRows / 2), .clock = ticking})
+                     .rows.empty())
+        << "the other b-trees were looked at within the time";
 }
 
 TEST(SavedPages, AnotherTablesRowsAreNoSavedRowsInTheFileNorInItsLog) {

@@ -10,12 +10,17 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <latch>
+#include <map>
+#include <system_error>
 #include <thread>
 
 namespace tavorin::test {
@@ -36,6 +41,80 @@ void writeRow(Database& database, const std::string& key, const platform::SqlVal
 
 std::string coins(int count) {
     return R"({"coins":)" + std::to_string(count) + "}";
+}
+
+/// A game in a process of its own: it opens the store, saves the coins each time it is told to, and is then
+/// killed. Each step waits for the other side's word through a pipe.
+class GameInAProcess {
+public:
+    explicit GameInAProcess(const fs::path& file) {
+        std::array<int, 2> commands{};
+        std::array<int, 2> answers{};
+        if (pipe(commands.data()) != 0 || pipe(answers.data()) != 0)
+            throw std::system_error(errno, std::generic_category(), "pipe");
+        mId = fork();
+        if (mId == 0) {
+            close(commands[1]);
+            close(answers[0]);
+            play(file, commands[0], answers[1]);
+        }
+        close(commands[0]);
+        close(answers[1]);
+        mCommands = commands[1];
+        mAnswers = answers[0];
+        mOpened = answered();
+    }
+    ~GameInAProcess() {
+        kill();
+        close(mCommands);
+        close(mAnswers);
+    }
+    GameInAProcess(const GameInAProcess&) = delete;
+    GameInAProcess& operator=(const GameInAProcess&) = delete;
+
+    bool opened() const { return mOpened; }
+    /// Whether the save returned as written.
+    bool save(int coins) { return write(mCommands, &coins, sizeof coins) == sizeof coins && answered(); }
+    void kill() {
+        if (const pid_t id = std::exchange(mId, 0); id > 0 && ::kill(id, SIGKILL) == 0)
+            waitpid(id, nullptr, 0);
+    }
+
+private:
+    [[noreturn]] static void play(const fs::path& file, int commands, int answers) {
+        char done = 0;
+        try {
+            Preferences game(file);
+            done = 1;
+            for (int coins = 0; write(answers, &done, 1) == 1 && read(commands, &coins, sizeof coins) > 0;) {
+                game.setInt("coins", coins);
+                game.flush();
+            }
+        } catch (const std::exception&) {
+            done = 0;
+            (void)!write(answers, &done, 1);
+        }
+        _exit(EXIT_FAILURE);
+    }
+
+    bool answered() const {
+        char done = 0;
+        return read(mAnswers, &done, 1) == 1 && done == 1;
+    }
+
+    pid_t mId = 0;
+    int mCommands = -1;
+    int mAnswers = -1;
+    bool mOpened = false;
+};
+
+/// What each file of a folder holds, by name, as a hash of its bytes.
+std::map<std::string, std::size_t> contentOf(const fs::path& folder) {
+    std::map<std::string, std::size_t> content;
+    for (const auto& entry : fs::directory_iterator(folder))
+        content[entry.path().filename()] =
+            std::hash<std::string>{}(platform::readFile(entry.path()).value_or(""));
+    return content;
 }
 
 TEST(Storage, AFlushSurvivesAKill) {
@@ -222,18 +301,26 @@ TEST(Storage, TheNewestVersionThatChecksOutComesBackAndOnlyALossIsTold) {
     }
 }
 
-/// A killed game's log with two saves of the coins after the file's own: 2, then 3.
-fs::path twoSavesInTheLog(const TempFolder& folder) {
-    const auto file = folder.path() / "prefs.db";
+/// The saves made in the log's mode, as a killed game leaves them: its log is written into the file only when
+/// they ask, and stays behind.
+void savedWithALog(const fs::path& file, const std::function<void(Database&)>& saves) {
     Database database(file, Database::Access::Create);
     database.execute("PRAGMA journal_mode = WAL");
     database.execute("PRAGMA wal_autocheckpoint = 0");
     platform::createSavedRowTable(database);
-    writeRow(database, "coins", coins(1), 1);
-    database.execute("PRAGMA wal_checkpoint(TRUNCATE)");
-    writeRow(database, "coins", coins(2), 2);
-    writeRow(database, "coins", coins(3), 3);
+    saves(database);
     database.leaveLogOnClose();
+}
+
+/// A killed game's log with two saves of the coins after the file's own: 2, then 3.
+fs::path twoSavesInTheLog(const TempFolder& folder) {
+    auto file = folder.path() / "prefs.db";
+    savedWithALog(file, [](Database& database) {
+        writeRow(database, "coins", coins(1), 1);
+        database.execute("PRAGMA wal_checkpoint(TRUNCATE)");
+        writeRow(database, "coins", coins(2), 2);
+        writeRow(database, "coins", coins(3), 3);
+    });
     return file;
 }
 
@@ -272,6 +359,86 @@ TEST(Storage, ADamagedLastSaveInTheLogIsToldAndTheSaveBeforeItComesBack) {
     ASSERT_TRUE(preferences.recovery());
     EXPECT_EQ(preferences.recovery()->older, std::vector<std::string>{"coins"});
     EXPECT_TRUE(preferences.lostAny());
+}
+
+TEST(Storage, WhatAStartFoundIsToldByEveryStartUntilThePlayerHasHeardIt) {
+    const TempFolder folder;
+    const auto file = twoSavesInTheLog(folder);
+    replaceAll(file.string() + "-wal", coins(3), coins(4));
+    platform::replaceFile(file.string() + ".unsaved", "skins\n");
+    const auto told = [](const Preferences& preferences) {
+        const auto& recovery = preferences.recovery();
+        return std::tuple{recovery.has_value(), recovery ? recovery->older : std::vector<std::string>{},
+                          preferences.unsavedInLastRun()};
+    };
+    {
+        // A start that rebuilds the file, and ends before the player is told.
+        const Preferences first(file, savedValueReads);
+        ASSERT_TRUE(first.movedAside());
+        EXPECT_EQ(told(first),
+                  std::tuple(true, std::vector<std::string>{"coins"}, std::vector<std::string>{"skins"}));
+    }
+    {
+        Preferences second(file, savedValueReads);
+        EXPECT_FALSE(second.movedAside());
+        EXPECT_EQ(told(second),
+                  std::tuple(true, std::vector<std::string>{"coins"}, std::vector<std::string>{"skins"}));
+        EXPECT_EQ(second.getString("coins"), coins(2));
+        second.toldOfLosses();
+    }
+    const Preferences third(file, savedValueReads);
+    EXPECT_FALSE(third.lostAny());
+    EXPECT_TRUE(third.lossReport().empty());
+}
+
+TEST(Storage, ASaveWhoseCommitFrameDidNotLandWholeWasNeverMadeAndTellsNothing) {
+    const TempFolder folder;
+    const auto file = twoSavesInTheLog(folder);
+    const fs::path log = file.string() + "-wal";
+    std::string content = platform::readFile(log).value();
+    // A kill as the last save's commit frame was written: the end of its page is what was there before.
+    content.replace(content.size() - kPage / 2, kPage / 2, kPage / 2, '\0');
+    platform::replaceFile(log, content);
+    const Preferences preferences(file, savedValueReads);
+    EXPECT_EQ(preferences.getString("coins"), coins(2));
+    EXPECT_FALSE(preferences.recovery());
+    EXPECT_FALSE(preferences.movedAside());
+}
+
+TEST(Storage, AFileThatOnlyLacksTheCopysLastSaveTakesItBackWithoutBeingCalledDamaged) {
+    constexpr std::size_t kFramesOfASave = 2;
+    const TempFolder folder;
+    const auto file = folder.path() / "prefs.db";
+    savedWithALog(file, [&folder](Database& database) {
+        writeRow(database, "coins", coins(1), 1);
+        writeRow(database, "skins", std::string("[1]"), 2);
+        database.execute("PRAGMA wal_checkpoint(TRUNCATE)");
+        writeRow(database, "coins", coins(2), 3);
+        writeRow(database, "coins", coins(3), 4);
+        database.copyTo(folder.path() / "prefs.db.good");
+    });
+    // A power cut before the log was synced: its last save never reached the disk.
+    const fs::path log = file.string() + "-wal";
+    fs::resize_file(log, fs::file_size(log) - kFramesOfASave * (24 + kPage));
+    {
+        const Preferences preferences(file, savedValueReads);
+        EXPECT_EQ(preferences.getString("coins"), coins(3));
+        EXPECT_FALSE(preferences.movedAside());
+        EXPECT_FALSE(preferences.lostAny());
+        ASSERT_TRUE(preferences.recovery());
+        EXPECT_EQ(preferences.recovery()->behind, std::vector<std::string>{"coins"});
+        EXPECT_TRUE(std::ranges::any_of(preferences.lossReport(), [](const std::string& line) {
+            return line.starts_with("the saved state lacked saves that the last good copy holds");
+        }));
+        for (const std::string& line : preferences.lossReport()) {
+            EXPECT_EQ(line.find("older"), std::string::npos) << line;
+            EXPECT_EQ(line.find("did not check out"), std::string::npos) << line;
+        }
+    }
+    const Preferences reopened(file, savedValueReads);
+    EXPECT_FALSE(reopened.recovery()) << "the file holds the copy's save again";
+    EXPECT_EQ(reopened.getString("coins"), coins(3));
+    EXPECT_EQ(reopened.getString("skins"), "[1]");
 }
 
 TEST(Storage, AKilledGameWhoseRecordsSpillOntoOverflowPagesOpensAsItIs) {
@@ -585,6 +752,109 @@ TEST(Storage, ATripToTheBackgroundWaitsOutALockOnAThreadOfItsOwn) {
     }
     EXPECT_TRUE(result->keys.empty()) << result->reason;
     EXPECT_EQ(Preferences(file, savedValueReads).getString("coins"), coins(7));
+}
+
+TEST(Storage, AnotherProgramThatOpensAndClosesTheStoreLeavesTheGamesLockAndTheNextSaveSurvivesAKill) {
+    const TempFolder folder;
+    const auto file = folder.path() / "prefs.db";
+    {
+        // A store that has been played, so that its start has bytes to read.
+        Preferences played(file);
+        played.setInt("coins", 5);
+        played.flush();
+    }
+    GameInAProcess game(file);
+    ASSERT_TRUE(game.opened());
+    {
+        // As the sqlite3 shell or a backup tool does: the last to close the store writes its log into it and
+        // deletes it.
+        Database other(file, Database::Access::Create);
+        other.query("SELECT count(*) FROM prefs", {}, [](const platform::SqlRow&) {});
+    }
+    EXPECT_TRUE(platform::isFile(file.string() + "-wal")) << "the game's lock held the log in place";
+    ASSERT_TRUE(game.save(6));
+    game.kill();
+    EXPECT_EQ(Preferences(file).getInt("coins"), 6);
+}
+
+TEST(Storage, ALinkedStoreKeepsTheKilledGamesLastSaveInTheTargetsLogAndSaysWhyNothingIsSaved) {
+    const TempFolder folder;
+    const fs::path elsewhere = folder.path() / "elsewhere";
+    const fs::path target = elsewhere / "prefs.db";
+    fs::create_directories(elsewhere);
+    {
+        Preferences earlier(target);
+        earlier.setInt("coins", 4321);
+        earlier.flush();
+    }
+    {
+        GameInAProcess killed(target);
+        ASSERT_TRUE(killed.save(5000));
+    }
+    ASSERT_TRUE(platform::isFile(target.string() + "-wal"));
+    // The index is made again by whatever opens the store next, and must not be made here.
+    fs::remove(target.string() + "-shm");
+    const auto before = contentOf(elsewhere);
+    const fs::path data = folder.path() / "data";
+    fs::create_directories(data);
+    fs::create_symlink(target, data / "prefs.db");
+    {
+        Preferences linked(data / "prefs.db");
+        EXPECT_EQ(linked.getInt("coins"), 5000);
+        ASSERT_TRUE(linked.openFailure());
+        const auto report = linked.lossReport();
+        EXPECT_TRUE(std::ranges::any_of(report, [](const std::string& line) {
+            return line.find("prefs.db is a symbolic link") != std::string::npos;
+        })) << (report.empty() ? "" : report.front());
+        EXPECT_FALSE(linked.lostAny());
+        linked.setInt("coins", 5001);
+        EXPECT_THROW(linked.flush(), platform::DatabaseError);
+        EXPECT_EQ(linked.flushBeforeQuit().keys, std::vector<std::string>{"coins"});
+    }
+    EXPECT_EQ(contentOf(elsewhere), before) << "nothing was written over the target or beside it";
+    EXPECT_TRUE(fs::is_symlink(data / "prefs.db"));
+}
+
+TEST(Storage, NoWriteFollowsALinkPlantedInTheDataFolder) {
+    const struct {
+        const char* planted;
+        std::function<void(const fs::path& data)> write;
+        /// Whether the write goes ahead, past the link, or is refused.
+        bool written;
+    } cases[] = {
+        {"prefs.db.unsaved.draft",
+         [](const fs::path& data) { platform::replaceFile(data / "prefs.db.unsaved", "coins\n"); }, true},
+        {"analytics.txt",
+         [](const fs::path& data) { platform::appendToFile(data / "analytics.txt", "start\n"); }, false},
+        {"prefs.db.reserve",
+         [](const fs::path& data) { platform::reserveSpace(data / "prefs.db.reserve", 4096); }, false},
+        {"lock", [](const fs::path& data) { const platform::FolderLock lock(data); }, false},
+    };
+    for (const auto& each : cases) {
+        for (const bool targetExists : {true, false}) {
+            SCOPED_TRACE(std::string(each.planted) + (targetExists ? " to a file" : " to nothing"));
+            const TempFolder folder;
+            const fs::path data = folder.path() / "data";
+            const fs::path outside = folder.path() / "precious";
+            fs::create_directories(data);
+            if (targetExists)
+                platform::replaceFile(outside, "kept");
+            fs::create_symlink(outside, data / each.planted);
+            bool written = true;
+            try {
+                each.write(data);
+            } catch (const std::exception&) {
+                written = false;
+            }
+            EXPECT_EQ(written, each.written);
+            EXPECT_EQ(platform::readFile(outside),
+                      targetExists ? std::optional<std::string>("kept") : std::nullopt);
+            // The note is written all the same, in the data folder.
+            if (each.written) {
+                EXPECT_EQ(platform::readFile(data / "prefs.db.unsaved"), "coins\n");
+            }
+        }
+    }
 }
 
 } // namespace

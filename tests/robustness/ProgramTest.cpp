@@ -190,6 +190,48 @@ TEST_F(Program, ASaveFileThatCannotBeOpenedLeavesAGameThatPlaysAndSaysSo) {
     EXPECT_THAT(game.errors(), HasSubstr("cannot save"));
 }
 
+TEST_F(Program, ASaveFileThatOpensOnlyWhileTheGamePlaysKeepsItsProgressAndThisGames) {
+    const auto coins = [](int count) { return R"({"coins":)" + std::to_string(count) + "}"; };
+    std::string levels;
+    for (int level = 0; level < 61; ++level)
+        levels += R"({"level_state":2,"level_star":3},)";
+    levels = "[" + levels + R"({"level_state":1}])";
+    const auto wins = [](const std::string& text) {
+        int count = 0;
+        for (auto at = text.find(R"("level_state":2)"); at != std::string::npos;
+             at = text.find(R"("level_state":2)", at + 1))
+            ++count;
+        return count;
+    };
+    for (const bool withCopy : {true, false}) {
+        SCOPED_TRACE(withCopy ? "with a last good copy" : "without a last good copy");
+        fs::remove_all(data);
+        makeSaveFile();
+        writeEntry(data / "prefs.db", "UserData", coins(4321));
+        // The copy follows the file at a start; then the file moves on.
+        { const platform::Preferences copied(data / "prefs.db"); }
+        writeEntry(data / "prefs.db", "UserData", coins(5000));
+        writeEntry(data / "prefs.db", "DataGameLevelsName", levels);
+        if (!withCopy)
+            fs::remove(data / "prefs.db.good");
+        const fs::path away = data / "away.db";
+        fs::rename(data / "prefs.db", away);
+        fs::create_directory(data / "prefs.db");
+
+        Process game(onData("--verbose"));
+        ASSERT_TRUE(game.reaches([&] { return game.errors().find("On top: UIHome") != std::string::npos; }));
+        fs::remove(data / "prefs.db");
+        fs::rename(away, data / "prefs.db");
+        // The first day's login reward, which the home screen pays, counts on the file's coins.
+        EXPECT_TRUE(game.reaches([&] {
+            return saved("UserData").find(R"("coins":5025,)") != std::string::npos;
+        })) << saved("UserData");
+        EXPECT_EQ(game.quit(), 0);
+        EXPECT_EQ(wins(saved("DataGameLevelsName")), 61);
+        EXPECT_THAT(saved("DataStatistics"), HasSubstr(R"("apptimes":1)"));
+    }
+}
+
 TEST_F(Program, SaysInOneLineThatTheLevelDatabaseIsUnusable) {
     const fs::path file = folder.path() / "levels.db";
     const std::string shipped = platform::readFile(platform::shippedFolder() / "levels.db").value();

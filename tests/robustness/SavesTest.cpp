@@ -4,6 +4,7 @@
 #include "core/records/SavedState.h"
 #include "core/stores/DataGameLevel.h"
 #include "core/stores/DataProgressLevel.h"
+#include "core/stores/DataTheme.h"
 #include "core/stores/DataUser.h"
 #include "core/theme/Palette.h"
 #include "engine/ui/Button.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "kit/dialogs/ZQCommonMsgDialog.h"
 #include "screens/home/UIHome.h"
+#include "screens/levels/UILevel.h"
 #include "support/FullDisk.h"
 #include "support/Play.h"
 #include "support/SavedRows.h"
@@ -19,6 +21,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <latch>
 #include <thread>
 
@@ -257,6 +260,31 @@ TEST(LostSaves, ADamagedRecordComesBackFromTheLastGoodCopyAndThePlayerIsToldWhat
     }
 }
 
+TEST(LostSaves, AFileThatLacksTheLastSavesOfItsCopyIsToldOnlyThatTheLastMomentsMayBeMissing) {
+    TestGame game(withCoins(kCoins, withProgress(kWonLevels - 1, 3)));
+    const fs::path file = game.dataFolder() / "prefs.db";
+    std::string beforeTheWin;
+    game.restart(Greetings::Kept, [&] { beforeTheWin = platform::readFile(file).value(); });
+    DataProgressLevel::Instance().CompleteGameLevel(kWonLevels - 1, 3, 100);
+    // The copy made at this start holds the win.
+    game.restart(Greetings::Kept);
+    // As a power cut leaves the file when the log's last saves never reached the disk.
+    game.restart(Greetings::Kept, [&] {
+        platform::replaceFile(file, beforeTheWin);
+        fs::remove(file.string() + "-wal");
+        fs::remove(file.string() + "-shm");
+    });
+    EXPECT_EQ(wonLevels(), kWonLevels);
+    EXPECT_EQ(game.coins(), kCoins);
+    EXPECT_FALSE(preferences().movedAside());
+    EXPECT_EQ(game.logged("older than their last save"), 0);
+    ZQ::ZQCommonMsgDialog* told = notice();
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->uiContent->text().find("damaged"), std::string::npos) << told->uiContent->text();
+    expectToldOnce(game, "The last few moments of your play may be missing.");
+    EXPECT_EQ(wonLevelsIn(file), kWonLevels);
+}
+
 TEST(LostSaves, ARecordWhoseLastSaveTheCopyHoldsComesBackWithoutAWord) {
     TestGame game(withCoins(kCoins, withProgress(kWonLevels, 3)));
     game.restart();
@@ -271,6 +299,76 @@ TEST(LostSaves, ARecordWhoseLastSaveTheCopyHoldsComesBackWithoutAWord) {
     EXPECT_EQ(game.logged("restored from the last good copy: DataSettingSave"), 1);
     EXPECT_EQ(game.logged("older than their last save"), 0);
     EXPECT_FALSE(notice()) << "nothing was lost";
+}
+
+TEST(LostSaves, AFileThatOpensLateKeepsEveryWinCoinAndSkinOfBothItsVersionAndThisGames) {
+    using namespace std::chrono_literals;
+    constexpr int kFileCoins = 5000;
+    for (const bool withCopy : {true, false}) {
+        SCOPED_TRACE(withCopy ? "with a last good copy" : "without a last good copy");
+        TestGame game(withCoins(kCoins, withProgress(kWonLevels, 3)));
+        game.restart();
+        // Since the copy that this start made: more coins, one more win, a skin and an endless run.
+        DataUser::Instance().AddUserCoins(kFileCoins - kCoins);
+        DataProgressLevel::Instance().CompleteGameLevel(kWonLevels, 2, 100);
+        DataTheme::Instance().UnlockLevelTheme(4);
+        DataUser::Instance().SetEndlessModeCheckPoint(5);
+        const fs::path file = game.dataFolder() / "prefs.db";
+        const fs::path away = game.dataFolder() / "away.db";
+        game.clock.advance(24h);
+        game.restart(Greetings::Kept, [&] {
+            fs::rename(file, away);
+            fs::create_directory(file);
+            if (!withCopy)
+                fs::remove(game.dataFolder() / "prefs.db.good");
+        });
+        ASSERT_TRUE(preferences().openFailure());
+        ASSERT_EQ(wonLevels(), withCopy ? kWonLevels : 0);
+        // The day's login reward is paid at the start.
+        const int reward = game.coins() - (withCopy ? kCoins : 0);
+        EXPECT_GT(reward, 0);
+        // Meanwhile the player wins a level with more stars and a better score, gets a skin and plays on.
+        const int played = withCopy ? kWonLevels : 0;
+        DataProgressLevel::Instance().CompleteGameLevel(played, 3, 150);
+        DataTheme::Instance().UnlockLevelTheme(5);
+        DataUser::Instance().SetEndlessModeCheckPoint(8);
+        while (!game.control().uiHome->GetFloatSonDialog().empty()) {
+            game.control().uiHome->topmost().Close(false);
+            game.frames(2);
+        }
+        game.tap("Play");
+        game.settle();
+        const UILevel& levelSelect = *game.control().uiLevel;
+        ASSERT_TRUE(levelSelect.IsShow());
+
+        fs::remove(file);
+        fs::rename(away, file);
+        ASSERT_TRUE(
+            game.waitUntil([] { return !preferences().openFailure(); }, 2 * Preferences::kLongestRetry));
+        game.frames(1);
+        const auto expectBoth = [&] {
+            EXPECT_EQ(game.coins(), kFileCoins + reward);
+            EXPECT_EQ(wonLevels(), kWonLevels + 1);
+            const DataGameLevel& level = DataProgressLevel::Instance().GetDataGameLevel(kWonLevels);
+            EXPECT_EQ(level.level_star, withCopy ? 3 : 2);
+            EXPECT_EQ(level.level_score, withCopy ? 150 : 100);
+            EXPECT_EQ(DataProgressLevel::Instance().GetDataGameLevel(played).level_score, 150);
+            for (const int skin : {4, 5})
+                EXPECT_EQ(DataTheme::Instance().GetDataThemeState(skin), DataTheme::kOwned) << skin;
+            // Two runs cannot be merged: the file's stays.
+            EXPECT_EQ(DataUser::Instance().GetEndessModeData().endlessModeCheckPoint, 5);
+        };
+        expectBoth();
+        EXPECT_EQ(levelSelect.mCoin->plainText(), "+ " + std::to_string(kFileCoins + reward));
+        EXPECT_EQ(levelSelect.mAchievement->text(),
+                  std::to_string(kWonLevels + 1) + "/" + std::to_string(kLevelCount));
+        ZQ::ZQCommonMsgDialog* told = notice();
+        ASSERT_TRUE(told);
+        EXPECT_NE(told->uiContent->text().find("endless game"), std::string::npos) << told->uiContent->text();
+        game.restart(Greetings::Kept);
+        expectBoth();
+        EXPECT_FALSE(notice());
+    }
 }
 
 TEST(LostSaves, AFileThatIsNoFileIsToldAsUnreadableNotAsDamaged) {

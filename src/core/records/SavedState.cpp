@@ -1,5 +1,6 @@
 #include "core/records/SavedState.h"
 
+#include "core/records/LateMerge.h"
 #include "core/records/RecordJson.h"
 #include "engine/Engine.h"
 #include "engine/services/Log.h"
@@ -14,6 +15,12 @@ namespace {
 
 /// A damaged record's text is kept under its key with this added.
 constexpr std::string_view kDamagedSuffix = ".damaged";
+
+/// What the late open of this run did to the stores' records, until it is told.
+struct LateOpenNews {
+    bool merged = false;
+    std::vector<std::string> notKept;
+};
 
 } // namespace
 
@@ -95,6 +102,8 @@ std::optional<std::string> lostSavesNotice() {
                     ? "Everything that could be found again has been restored, but some of "
                       "your latest progress may be lost."
                     : "Some other recent progress may be lost too.");
+    } else if (recovery && !recovery->behind.empty()) {
+        sentences.emplace_back("The last few moments of your play may be missing.");
     }
     if (!store.unsavedInLastRun().empty())
         sentences.emplace_back(
@@ -112,6 +121,46 @@ std::optional<std::string> lostSavesNotice() {
     for (const std::string& sentence : sentences)
         notice += (notice.empty() ? "" : " ") + sentence;
     return notice;
+}
+
+void lostSavesTold() {
+    preferences().toldOfLosses();
+}
+
+void detail::mergeAtLateOpen(const Object& owner, std::string_view key, TextMerge merge) {
+    preferences().mergeAtLateOpen(
+        std::string(key), [life = Ref<const Object>(owner), key = std::string(key), merge = std::move(merge)](
+                              const platform::SqlValue& file, const platform::SqlValue* held) {
+            // A number is no record.
+            const auto* fileText = std::get_if<std::string>(&file);
+            const auto* heldText = held ? std::get_if<std::string>(held) : nullptr;
+            if (!fileText || (held && !heldText))
+                return held ? *held : file;
+            std::optional<std::string> merged = merge(*fileText, heldText);
+            if (life) {
+                LateOpenNews& news = engineState<LateOpenNews>();
+                news.merged = true;
+                if (!merged) {
+                    Log::warning("kept the file's newer " + key + ", which could not take in this run's");
+                    news.notKept.push_back(key);
+                }
+            }
+            return merged ? platform::SqlValue(std::move(*merged)) : file;
+        });
+}
+
+bool recordsMerged() {
+    return std::exchange(engineState<LateOpenNews>().merged, false);
+}
+
+std::optional<std::string> notKeptNotice() {
+    LateOpenNews& news = engineState<LateOpenNews>();
+    if (news.notKept.empty())
+        return std::nullopt;
+    const std::string lost = spoken(std::exchange(news.notKept, {}));
+    return "Your saved progress could only be opened now, and what you did meanwhile has been added to it, "
+           "except your " +
+           lost + ", which could not be: the saved one was kept.";
 }
 
 std::optional<std::string> cannotSaveNotice() {

@@ -26,6 +26,16 @@ bool savedValueReads(std::string_view key, const platform::SqlValue& value);
 /// last run, or cannot be written now: logs what came from where, and gives the sentences that tell the
 /// player, naming what is missing or older in the player's words. Once a run.
 std::optional<std::string> lostSavesNotice();
+/// The player has been shown that notice: the next start need not tell it again.
+void lostSavesTold();
+
+/// Whether a late open has merged the stores' records with the file's since this last asked: what the
+/// screens show is to be read again.
+bool recordsMerged();
+
+/// Once after a late open that could not keep all of the player's progress of this run: the sentence that
+/// says what was not kept.
+std::optional<std::string> notKeptNotice();
 
 /// The first time in a run that a save has failed for want of disk space, or been refused for another reason
 /// than a lock: the sentence that tells the player, unless the start has told it already.

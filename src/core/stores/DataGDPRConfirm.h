@@ -1,6 +1,7 @@
 // The consent record, which the game and the service kit share.
 #pragma once
 
+#include "core/records/RecordMerge.h"
 #include "engine/scene/Singleton.h"
 
 namespace tavorin {
@@ -16,6 +17,10 @@ struct GDPRConfirm {
         field("agree", agree);
     }
 };
+
+/// Shown in either version is shown; the answer is the player's when it changed since the start, else the
+/// file's.
+std::optional<GDPRConfirm> merged(const Versions<GDPRConfirm>& versions);
 
 class DataGDPRConfirm final : public Singleton<DataGDPRConfirm> {
 public:

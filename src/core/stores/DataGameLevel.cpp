@@ -37,6 +37,17 @@ int leadingStars(const std::vector<DataGameLevel>& levels) {
     return stars;
 }
 
+std::vector<DataGameLevel> betterOfEach(const std::vector<DataGameLevel>& file,
+                                        const std::vector<DataGameLevel>& held) {
+    std::vector<DataGameLevel> levels = file.size() < held.size() ? held : file;
+    for (std::size_t id = 0; id < std::min(file.size(), held.size()); ++id) {
+        levels[id].level_state = std::max(file[id].level_state, held[id].level_state);
+        levels[id].level_star = std::max(file[id].level_star, held[id].level_star);
+        levels[id].level_score = std::max(file[id].level_score, held[id].level_score);
+    }
+    return levels;
+}
+
 void completeLevel(std::vector<DataGameLevel>& levels, int levelId, int stars, int score) {
     DataGameLevel& level = levels.at(levelId);
     level.level_state = Define::isFinish;

@@ -35,6 +35,10 @@ void makeWhole(std::vector<DataGameLevel>& levels, int count);
 int leadingCompleted(const std::vector<DataGameLevel>& levels);
 int leadingStars(const std::vector<DataGameLevel>& levels);
 
+/// Each level has the better state, stars and score of the two; a level that only one holds keeps its own.
+std::vector<DataGameLevel> betterOfEach(const std::vector<DataGameLevel>& file,
+                                        const std::vector<DataGameLevel>& held);
+
 /// Keeps the better stars and the better score, and opens the next level.
 void completeLevel(std::vector<DataGameLevel>& levels, int levelId, int stars, int score);
 

@@ -1,4 +1,5 @@
-// The endless mode's reward bar. It begins afresh at every start, and no screen shows it yet.
+// The endless mode's reward bar. It begins afresh at every start, so a late open keeps the game's own, and no
+// screen shows it yet.
 #pragma once
 
 #include "engine/scene/Singleton.h"

@@ -1,6 +1,7 @@
 // Counts the days on which the game was started, in streaks of seven.
 #pragma once
 
+#include "core/records/RecordMerge.h"
 #include "engine/scene/Singleton.h"
 
 #include <array>
@@ -34,6 +35,12 @@ struct SevenDaysLogin {
         field("continuousLoginDays", continuousLoginDays);
     }
 };
+
+/// The streak as it stands once that day is counted on it; a day counted already changes nothing.
+SevenDaysLogin countedOn(const SevenDaysLogin& streak, int day);
+
+/// A day that the player counted since the start is counted on the file's streak, unless the file has it too.
+std::optional<SevenDaysLogin> merged(const Versions<SevenDaysLogin>& versions);
 
 class DataLogin final : public Singleton<DataLogin> {
 public:

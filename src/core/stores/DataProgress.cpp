@@ -2,6 +2,7 @@
 
 #include "core/levels/DataLevel.h"
 #include "core/records/GameSaveData.h"
+#include "core/records/LateMerge.h"
 
 #include <numeric>
 
@@ -22,6 +23,17 @@ DataGameMode::DataGameMode(int id, int state, int levels) : mode_id(id), mode_st
         mode_levels.emplace_back(level, Define::isLock, 0, 0);
 }
 
+std::optional<std::vector<DataGameMode>> merged(const Versions<std::vector<DataGameMode>>& versions) {
+    const std::vector<DataGameMode>& file = versions.file;
+    const std::vector<DataGameMode>& held = versions.held;
+    std::vector<DataGameMode> packs = file.size() < held.size() ? held : file;
+    for (std::size_t id = 0; id < std::min(file.size(), held.size()); ++id) {
+        packs[id].mode_state = std::max(file[id].mode_state, held[id].mode_state);
+        packs[id].mode_levels = betterOfEach(file[id].mode_levels, held[id].mode_levels);
+    }
+    return packs;
+}
+
 void DataProgress::onWake() {
     std::vector<DataGameMode> defaults(kPackCount);
     defaults.front().SetState(Define::unLock);
@@ -32,6 +44,13 @@ void DataProgress::onWake() {
         pack.SetState(std::clamp<int>(pack.mode_state, Define::isLock, Define::isFinish));
         makeWhole(pack.mode_levels, kLevelsPerPack);
     }
+    mergeAtLateOpen<std::vector<DataGameMode>>(*this, kKey, mDataGameModes, merged,
+                                               [this](std::vector<DataGameMode> packs) {
+                                                   packs.resize(kPackCount);
+                                                   for (DataGameMode& pack : packs)
+                                                       makeWhole(pack.mode_levels, kLevelsPerPack);
+                                                   mDataGameModes = std::move(packs);
+                                               });
     Save();
 }
 

@@ -1,6 +1,7 @@
 // The same levels grouped into packs, each with a state of its own. Only the pack menu shows these.
 #pragma once
 
+#include "core/records/RecordMerge.h"
 #include "core/stores/DataGameLevel.h"
 #include "engine/scene/Singleton.h"
 
@@ -24,6 +25,9 @@ struct DataGameMode {
         field("mode_levels", mode_levels);
     }
 };
+
+/// Each pack has the better state, and its levels the better of each.
+std::optional<std::vector<DataGameMode>> merged(const Versions<std::vector<DataGameMode>>& versions);
 
 class DataProgress final : public Singleton<DataProgress> {
 public:

@@ -2,6 +2,9 @@
 
 #include "core/levels/DataLevel.h"
 #include "core/records/GameSaveData.h"
+#include "core/records/LateMerge.h"
+
+#include <algorithm>
 
 namespace tavorin {
 namespace {
@@ -10,9 +13,19 @@ constexpr std::string_view kKey = "DataGameLevelsName";
 
 } // namespace
 
+std::optional<std::vector<DataGameLevel>> merged(const Versions<std::vector<DataGameLevel>>& versions) {
+    return betterOfEach(versions.file, versions.held);
+}
+
 void DataProgressLevel::onWake() {
     mDataGameLevels = GameSaveData::Instance().LoadWhole(kKey, std::vector<DataGameLevel>(kLevelCount));
     makeWhole(mDataGameLevels, kLevelCount);
+    mergeAtLateOpen<std::vector<DataGameLevel>>(*this, kKey, mDataGameLevels, merged,
+                                                [this](std::vector<DataGameLevel> levels) {
+                                                    makeWhole(levels, kLevelCount);
+                                                    // In place, as the screens hold on to them.
+                                                    std::ranges::copy(levels, mDataGameLevels.begin());
+                                                });
     Save();
 }
 

@@ -1,10 +1,14 @@
 // How far the player has come in the flat list of all levels. This is the progress that play uses.
 #pragma once
 
+#include "core/records/RecordMerge.h"
 #include "core/stores/DataGameLevel.h"
 #include "engine/scene/Singleton.h"
 
 namespace tavorin {
+
+/// A level won in either version is won, with the better stars and score.
+std::optional<std::vector<DataGameLevel>> merged(const Versions<std::vector<DataGameLevel>>& versions);
 
 class DataProgressLevel final : public Singleton<DataProgressLevel> {
 public:

@@ -1,6 +1,7 @@
 #include "core/stores/DataProps.h"
 
 #include "core/records/GameSaveData.h"
+#include "core/records/LateMerge.h"
 #include "core/stores/DataUser.h"
 #include "core/stores/Saturating.h"
 
@@ -11,11 +12,23 @@ constexpr std::string_view kKey = "PropLevelBallData";
 
 } // namespace
 
+std::optional<PropLevelBallData> merged(const Versions<PropLevelBallData>& versions) {
+    const auto inHand = [&versions](int PropLevelBallData::*count) {
+        return std::max(0, eachOf(versions, count, counted));
+    };
+    return PropLevelBallData{.cutValue = inHand(&PropLevelBallData::cutValue),
+                             .cutRow = inHand(&PropLevelBallData::cutRow),
+                             .addBall = inHand(&PropLevelBallData::addBall),
+                             .doubleLife = inHand(&PropLevelBallData::doubleLife)};
+}
+
 void DataProps::onWake() {
     propLevelData =
         GameSaveData::Instance().LoadOrSetAside<PropLevelBallData>(kKey).value_or(PropLevelBallData());
     auto mend = [](const char*, int& count) { mendNegativeCount(kKey, count); };
     propLevelData.describe(mend);
+    mergeAtLateOpen<PropLevelBallData>(*this, kKey, propLevelData, merged,
+                                       [this](const PropLevelBallData& record) { propLevelData = record; });
     Save();
 }
 

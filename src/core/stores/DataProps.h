@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/Define.h"
+#include "core/records/RecordMerge.h"
 #include "engine/scene/Singleton.h"
 
 namespace tavorin {
@@ -20,6 +21,9 @@ struct PropLevelBallData {
         field("doubleLife", doubleLife);
     }
 };
+
+/// Each count of props in hand is the file's, with the player's change since the start.
+std::optional<PropLevelBallData> merged(const Versions<PropLevelBallData>& versions);
 
 class DataProps final : public Singleton<DataProps> {
 public:

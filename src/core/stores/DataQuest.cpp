@@ -1,6 +1,7 @@
 #include "core/stores/DataQuest.h"
 
 #include "core/records/GameSaveData.h"
+#include "core/records/LateMerge.h"
 #include "core/stores/DataProgressLevel.h"
 #include "engine/services/Log.h"
 
@@ -30,6 +31,15 @@ constexpr std::array<DataQuestItem, 15> kQuests{{
 
 } // namespace
 
+std::optional<std::vector<DataQuestItem>> merged(const Versions<std::vector<DataQuestItem>>& versions) {
+    const std::vector<DataQuestItem>& file = versions.file;
+    const std::vector<DataQuestItem>& held = versions.held;
+    std::vector<DataQuestItem> quests = file.size() < held.size() ? held : file;
+    for (std::size_t id = 0; id < std::min(file.size(), held.size()); ++id)
+        quests[id].mState = std::max(file[id].mState, held[id].mState);
+    return quests;
+}
+
 void DataQuest::onWake() {
     dataQuestList = GameSaveData::Instance().LoadWhole(kKey, std::vector(kQuests.begin(), kQuests.end()));
     // A claim goes by the id, so a damaged one could be claimed for ever.
@@ -37,6 +47,12 @@ void DataQuest::onWake() {
         quest.mId = id++;
         mendNegativeCount(kKey, quest.mRewardValue);
     }
+    mergeAtLateOpen<std::vector<DataQuestItem>>(*this, kKey, dataQuestList, merged,
+                                                [this](std::vector<DataQuestItem> quests) {
+                                                    for (int id = 0; DataQuestItem & quest : quests)
+                                                        quest.mId = id++;
+                                                    dataQuestList = std::move(quests);
+                                                });
     Save();
 }
 

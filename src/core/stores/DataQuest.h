@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/Define.h"
+#include "core/records/RecordMerge.h"
 #include "engine/scene/Singleton.h"
 
 namespace tavorin {
@@ -28,6 +29,9 @@ struct DataQuestItem {
         field("mRewardValue", mRewardValue);
     }
 };
+
+/// A quest open or claimed in either version is so; its threshold and reward are the file's.
+std::optional<std::vector<DataQuestItem>> merged(const Versions<std::vector<DataQuestItem>>& versions);
 
 /// Once saved, a player's thresholds and rewards are kept whatever later versions offer.
 class DataQuest final : public Singleton<DataQuest> {

@@ -1,6 +1,7 @@
 // The sound, music and drag-direction switches.
 #pragma once
 
+#include "core/records/RecordMerge.h"
 #include "engine/scene/Singleton.h"
 
 namespace tavorin {
@@ -17,6 +18,9 @@ struct DataSettingSave {
         field("dragForward", dragForward);
     }
 };
+
+/// Each switch is the player's choice when it changed since the start, else the file's.
+std::optional<DataSettingSave> merged(const Versions<DataSettingSave>& versions);
 
 class DataSetting final : public Singleton<DataSetting> {
 public:

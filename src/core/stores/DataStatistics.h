@@ -1,6 +1,7 @@
 // Counts of games and application starts.
 #pragma once
 
+#include "core/records/RecordMerge.h"
 #include "engine/scene/Singleton.h"
 
 namespace tavorin {
@@ -19,6 +20,9 @@ struct DataStatisticsSave {
         field("apptimes", apptimes);
     }
 };
+
+/// The counts are the file's, with the player's change since the start; rated in either version is rated.
+std::optional<DataStatisticsSave> merged(const Versions<DataStatisticsSave>& versions);
 
 class DataStatistics final : public Singleton<DataStatistics> {
 public:

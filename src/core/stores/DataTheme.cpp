@@ -1,6 +1,7 @@
 #include "core/stores/DataTheme.h"
 
 #include "core/records/GameSaveData.h"
+#include "core/records/LateMerge.h"
 #include "core/records/ZQPlayerPrefs.h"
 #include "core/stores/DataProgressLevel.h"
 
@@ -26,7 +27,24 @@ constexpr std::array<SkinPrice, 39> mPrices{{
     {"Blue Bubble", 0},   {"Pink Bubble", 1000}, {"Yellow Bubble", 1000},
 }};
 
+std::ptrdiff_t worn(const std::vector<int>& skins) {
+    return std::ranges::find(skins, DataTheme::kSelected) - skins.begin();
+}
+
 } // namespace
+
+std::optional<std::vector<int>> mergedSkins(const Versions<std::vector<int>>& versions) {
+    const std::vector<int>& file = versions.file;
+    const std::vector<int>& held = versions.held;
+    std::vector<int> skins = file.size() < held.size() ? held : file;
+    for (std::size_t id = 0; id < std::min(file.size(), held.size()); ++id)
+        skins[id] = std::max(file[id], held[id]);
+    std::ranges::replace(skins, DataTheme::kSelected, DataTheme::kOwned);
+    if (const std::ptrdiff_t wearing = chosen(worn(versions.base), worn(file), worn(held));
+        wearing < std::ssize(skins))
+        skins[wearing] = DataTheme::kSelected;
+    return skins;
+}
 
 void DataTheme::onWake() {
     fixSkinUnlock = ZQ::ZQPlayerPrefs::GetBool(ZQPrefs_FixSkinUnlock, false);
@@ -35,6 +53,10 @@ void DataTheme::onWake() {
     dataThemes = GameSaveData::Instance().LoadWhole(kKey, std::move(defaults));
     for (int& state : dataThemes)
         state = std::clamp(state, kLocked, kSelected);
+    mergeAtLateOpen<std::vector<int>>(*this, kKey, dataThemes, mergedSkins, [this](std::vector<int> skins) {
+        skins.resize(mPrices.size(), kLocked);
+        std::ranges::copy(skins, dataThemes.begin());
+    });
     Save();
     FixSkinUnlock();
 }

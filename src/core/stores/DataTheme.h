@@ -1,6 +1,7 @@
 // The ball skins: their names and prices, and which of them the player owns and wears.
 #pragma once
 
+#include "core/records/RecordMerge.h"
 #include "engine/scene/Singleton.h"
 
 #include <span>
@@ -12,6 +13,10 @@ struct SkinPrice {
     /// Above 0, coins. Below 0, the number of levels to complete. 0, a video.
     int price = 0;
 };
+
+/// A skin owned in either version is owned. The one worn is the player's choice when it changed since the
+/// start, else the file's.
+std::optional<std::vector<int>> mergedSkins(const Versions<std::vector<int>>& versions);
 
 class DataTheme final : public Singleton<DataTheme> {
 public:

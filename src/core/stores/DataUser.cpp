@@ -2,6 +2,7 @@
 
 #include "core/levels/CellCode.h"
 #include "core/records/GameSaveData.h"
+#include "core/records/LateMerge.h"
 #include "core/stores/Saturating.h"
 
 namespace tavorin {
@@ -28,11 +29,40 @@ bool isResumable(const EndlessModeData& run) {
            isPlausibleCount(run.endlessModeBallNum);
 }
 
+/// All of a record but its best score.
+auto runOf(const EndlessModeData& record) {
+    return std::tie(record.endlessModePlayIsEmpty, record.endlessModeCheckPoint, record.endlessModeBallNum,
+                    record.endlessModeBrickTypeList, record.endlessModeBrickValueList);
+}
+
 } // namespace
+
+std::optional<UserData> merged(const Versions<UserData>& versions) {
+    const auto countdown = [](const UserData& record) {
+        return std::pair(record.timeToGetFreeGift, record.lastDateTime);
+    };
+    const auto [time, last] =
+        chosen(countdown(versions.base), countdown(versions.file), countdown(versions.held));
+    return UserData{.coins = std::max(0, eachOf(versions, &UserData::coins, counted)),
+                    .timeToGetFreeGift = time,
+                    .lastDateTime = last};
+}
+
+std::optional<EndlessModeData> merged(const Versions<EndlessModeData>& versions) {
+    const bool played = runOf(versions.held) != runOf(versions.base);
+    if (played && runOf(versions.file) != runOf(versions.base))
+        return std::nullopt;
+    EndlessModeData record = played ? versions.held : versions.file;
+    record.endlessModeBestScore =
+        std::max(versions.file.endlessModeBestScore, versions.held.endlessModeBestScore);
+    return record;
+}
 
 void DataUser::onWake() {
     userData = GameSaveData::Instance().LoadOrSetAside<UserData>(kUserKey).value_or(UserData());
     mendNegativeCount(kUserKey, userData.coins);
+    mergeAtLateOpen<UserData>(*this, kUserKey, userData, merged,
+                              [this](const UserData& record) { userData = record; });
     SaveUserData();
     ClearLevelModeData();
     LoadEndlessModeData();
@@ -49,6 +79,8 @@ void DataUser::LoadEndlessModeData() {
         setAsideDamaged(kEndlessKey, unreadableRecordLine(kEndlessKey, "the run does not fit the board"));
         ClearEndlessModeData();
     }
+    mergeAtLateOpen<EndlessModeData>(*this, kEndlessKey, endlessModeData, merged,
+                                     [this](const EndlessModeData& record) { endlessModeData = record; });
     SaveEndlessModeData();
 }
 

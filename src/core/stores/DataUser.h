@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/levels/GridText.h"
+#include "core/records/RecordMerge.h"
 #include "engine/scene/Singleton.h"
 
 namespace tavorin {
@@ -24,6 +25,11 @@ struct UserData {
     }
 };
 
+/// The coins count. The free gift's countdown is the player's when it stepped since the start, which is
+/// later than the file's, and the file's otherwise.
+std::optional<UserData> merged(const Versions<UserData>& versions);
+
+/// Level games are not resumed, so nothing reads this back, and a late open keeps the game's own.
 struct LevelModeData {
     bool levelModePlayIsEmpty = true;
     int levelModeLevelId = 0;
@@ -64,6 +70,10 @@ struct EndlessModeData {
         field("endlessModeBrickValueList", endlessModeBrickValueList);
     }
 };
+
+/// The best score is the better. The run and its checkpoint are the player's when they changed since the
+/// start, else the file's; when both changed, the two runs cannot be merged.
+std::optional<EndlessModeData> merged(const Versions<EndlessModeData>& versions);
 
 /// Every operation that changes a record saves it.
 class DataUser final : public Singleton<DataUser> {

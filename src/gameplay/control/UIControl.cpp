@@ -30,6 +30,8 @@ namespace tavorin {
 namespace {
 
 constexpr int kFrameRate = 60;
+/// The loading's progress once every screen is built.
+constexpr int kLoaded = 100;
 constexpr const char* kLostSavesTitle = "Saved progress";
 
 /// The kit's dialog, told the game's colours: without them it has the kit's own.
@@ -108,7 +110,7 @@ Routine UIControl::RunStartUp() {
     co_await reach(90);
 
     bus().addListener(ZQ::MESSAGE_REWARDED_VIDEO_COMPLETE, *this, [this] { ShowAdsGetGift(); });
-    co_await reach(100);
+    co_await reach(kLoaded);
 
     DataStatistics::Instance().OpenApp();
 }
@@ -124,12 +126,23 @@ void UIControl::OnHomeShown() {
         ShowDailyLogin(loginWeekOn(login.GetContinuousLoginDays()));
     ZQ::AdLogicManager::Instance().ShowUpgradeDialog(canvas.get());
     ZQ::AdSdk::Instance().ShowBanner();
-    if (const auto notice = lostSavesNotice())
+    if (const auto notice = lostSavesNotice()) {
         showSavesNotice(*notice, *canvas);
+        lostSavesTold();
+    }
 }
 
 void UIControl::onUpdate() {
     if (const auto notice = cannotSaveNotice())
+        showSavesNotice(*notice, *canvas);
+    // The saves opened late and the stores now hold more than the screens show. A merge while they are built
+    // waits for them.
+    if (mLoadingProgress < kLoaded || !recordsMerged())
+        return;
+    UpdateCionsCount();
+    if (uiLevel->IsShow())
+        uiLevel->ShowProgress();
+    if (const auto notice = notKeptNotice())
         showSavesNotice(*notice, *canvas);
 }
 

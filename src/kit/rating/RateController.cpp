@@ -1,6 +1,7 @@
 #include "kit/rating/RateController.h"
 
 #include "core/kit/ZQLog.h"
+#include "core/records/LateMerge.h"
 #include "core/records/ZQPlayerPrefs.h"
 #include "core/stores/Saturating.h"
 #include "kit/config/AdConfig.h"
@@ -16,8 +17,16 @@ constexpr std::string_view kIosReviewUrl = "itms-apps://store.example/cn/app/id{
 
 } // namespace
 
+std::optional<RateController::RateCtrlSaveDate>
+RateController::RateCtrlSaveDate::Merge(const Versions<RateCtrlSaveDate>& versions) {
+    return RateCtrlSaveDate{.askedRateTime = eachOf(versions, &RateCtrlSaveDate::askedRateTime, counted),
+                            .isRated = versions.file.isRated || versions.held.isRated};
+}
+
 void RateController::onWake() {
     saveData = ZQPlayerPrefs::Load<RateCtrlSaveDate>(kKey).value_or(RateCtrlSaveDate());
+    mergeAtLateOpen<RateCtrlSaveDate>(*this, kKey, saveData, RateCtrlSaveDate::Merge,
+                                      [this](const RateCtrlSaveDate& record) { saveData = record; });
 }
 
 void RateController::SetRated(bool rated) {

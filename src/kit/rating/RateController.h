@@ -1,6 +1,7 @@
 // The rules for asking the player to rate the game: every so often, until there has been any answer.
 #pragma once
 
+#include "core/records/RecordMerge.h"
 #include "engine/scene/Singleton.h"
 
 namespace tavorin::ZQ {
@@ -11,6 +12,9 @@ public:
         /// How often the game has asked whether to prompt.
         int askedRateTime = 0;
         bool isRated = false;
+
+        /// The asks are counted on the file's; answered in either version is answered.
+        static std::optional<RateCtrlSaveDate> Merge(const Versions<RateCtrlSaveDate>& versions);
 
         template <class Fields>
         void describe(Fields& field) {

@@ -1,5 +1,6 @@
 #include "kit/rewards/ZQDailyRewardMgr.h"
 
+#include "core/records/LateMerge.h"
 #include "core/records/ZQPlayerPrefs.h"
 #include "engine/motion/GameTime.h"
 #include "kit/ads/AdSdk.h"
@@ -11,6 +12,17 @@ namespace tavorin::ZQ {
 
 using std::chrono::days;
 
+std::optional<ZQDailyRewardMgr::DailyRewardSave>
+ZQDailyRewardMgr::DailyRewardSave::Merge(const Versions<DailyRewardSave>& versions) {
+    const DailyRewardSave& file = versions.file;
+    const DailyRewardSave& held = versions.held;
+    const DailyRewardSave& daily = held.dailyReceived > file.dailyReceived ? held : file;
+    return DailyRewardSave{.firstOpen = eachOf(versions, &DailyRewardSave::firstOpen, chosen<std::int64_t>),
+                           .dailyReceived = daily.dailyReceived,
+                           .videoReceived = std::max(file.videoReceived, held.videoReceived),
+                           .rewardId = daily.rewardId};
+}
+
 void ZQDailyRewardMgr::Init(const std::vector<ZQRewardItem>& loginRewards,
                             std::optional<ZQRewardItem> videoReward, int startAfterDays) {
     rewardItems.insert(rewardItems.end(), loginRewards.begin(), loginRewards.end());
@@ -19,6 +31,8 @@ void ZQDailyRewardMgr::Init(const std::vector<ZQRewardItem>& loginRewards,
 
     const auto saved = ZQPlayerPrefs::Load<DailyRewardSave>(Prefs_DailyRewardSave);
     data = saved.value_or(DailyRewardSave{.firstOpen = TimerUtils::GetUnixTime()});
+    mergeAtLateOpen<DailyRewardSave>(*this, Prefs_DailyRewardSave, data, DailyRewardSave::Merge,
+                                     [this](const DailyRewardSave& record) { data = record; });
     mLoaded = true;
     if (!saved)
         Save();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/kit/TimerUtils.h"
+#include "core/records/RecordMerge.h"
 #include "engine/scene/Singleton.h"
 
 #include <map>
@@ -28,6 +29,34 @@ using ZQDailyRewardNextTimeCallback = Signal<bool, long long>;
 class ZQDailyRewardMgr final : public Singleton<ZQDailyRewardMgr> {
 public:
     static constexpr std::string_view Prefs_DailyRewardSave = "Prefs_DailyRewardSave";
+
+    /// Times are Unix seconds, and 0 for never.
+    struct DailyRewardSave {
+        std::int64_t firstOpen = 0;
+        std::int64_t dailyReceived = 0;
+        std::int64_t videoReceived = 0;
+        /// Of the ladder item received last.
+        std::string rewardId;
+
+        DateTime FirstOpenDateTime() const { return Local(firstOpen); }
+        DateTime DailyReceivedDate() const { return Local(dailyReceived); }
+        DateTime VideoReceivedDate() const { return Local(videoReceived); }
+        static DateTime Local(std::int64_t time) {
+            return TimerUtils::UnixTimeStampToDateTime(static_cast<double>(time));
+        }
+
+        /// The first open is the file's unless this one made it. Each receipt is the later, and the item
+        /// received goes with the later daily receipt.
+        static std::optional<DailyRewardSave> Merge(const Versions<DailyRewardSave>& versions);
+
+        template <class Fields>
+        void describe(Fields& field) {
+            field("firstOpen", firstOpen);
+            field("dailyReceived", dailyReceived);
+            field("videoReceived", videoReceived);
+            field("rewardId", rewardId);
+        }
+    };
 
     /// Appends to the ladder. Counts down to midnight when today's reward has been taken.
     void Init(const std::vector<ZQRewardItem>& loginRewards, std::optional<ZQRewardItem> videoReward,
@@ -62,30 +91,6 @@ public:
     ZQDailyRewardNextTimeCallback nextTimeCallback;
 
 private:
-    /// Times are Unix seconds, and 0 for never.
-    struct DailyRewardSave {
-        std::int64_t firstOpen = 0;
-        std::int64_t dailyReceived = 0;
-        std::int64_t videoReceived = 0;
-        /// Of the ladder item received last.
-        std::string rewardId;
-
-        DateTime FirstOpenDateTime() const { return Local(firstOpen); }
-        DateTime DailyReceivedDate() const { return Local(dailyReceived); }
-        DateTime VideoReceivedDate() const { return Local(videoReceived); }
-        static DateTime Local(std::int64_t time) {
-            return TimerUtils::UnixTimeStampToDateTime(static_cast<double>(time));
-        }
-
-        template <class Fields>
-        void describe(Fields& field) {
-            field("firstOpen", firstOpen);
-            field("dailyReceived", dailyReceived);
-            field("videoReceived", videoReceived);
-            field("rewardId", rewardId);
-        }
-    };
-
     void onUpdate() override;
 
     std::vector<ZQRewardItem> rewardItems;

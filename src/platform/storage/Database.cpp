@@ -80,6 +80,9 @@ Database::Database(const std::filesystem::path& file, Access access) : mName(fil
             const std::string each = mName + std::string(ending);
             if (const auto unusable = unusableBecause(each))
                 throw DatabaseError(each + " " + *unusable, DatabaseFault::Other);
+            // SQLite would write its log, index or journal wherever a link there points.
+            if (!ending.empty() && isLink(each))
+                throw DatabaseError(each + " is a symbolic link", DatabaseFault::Other);
         }
     }
     const int flags = access == Access::Create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE

@@ -74,7 +74,7 @@ public:
     static constexpr const char* kInMemory = ":memory:";
 
     /// Refuses at once, as neither damaged nor full, a file or a log or index beside it that exists and is
-    /// no readable file (a FIFO would stop the open for good).
+    /// no readable file (a FIFO would stop the open for good), and a log, index or journal that is a link.
     Database(const std::filesystem::path& file, Access access);
 
     /// Returns the number of rows changed.

@@ -53,7 +53,9 @@ void writeAll(const OpenFile& out, std::string_view content, const fs::path& fil
 void writeFile(const fs::path& file, std::string_view content, WriteMode mode) {
     if (file.has_parent_path())
         fs::create_directories(file.parent_path());
-    const OpenFile out(file, O_WRONLY | O_CREAT | (mode == WriteMode::Append ? O_APPEND : O_TRUNC));
+    // No write follows a link out of the data folder.
+    const OpenFile out(file,
+                       O_WRONLY | O_CREAT | O_NOFOLLOW | (mode == WriteMode::Append ? O_APPEND : O_TRUNC));
     if (out.descriptor < 0)
         fail("cannot write", file);
     writeAll(out, content, file);
@@ -67,7 +69,7 @@ void copyAndSync(const fs::path& from, const fs::path& to) {
     const OpenFile in(from, O_RDONLY);
     if (in.descriptor < 0)
         fail("cannot read", from);
-    const OpenFile out(to, O_WRONLY | O_CREAT | O_TRUNC);
+    const OpenFile out(to, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
     if (out.descriptor < 0)
         fail("cannot write", to);
     std::array<char, 65536> block;
@@ -132,8 +134,12 @@ std::optional<std::string> unusableBecause(const fs::path& file) {
 void replaceFile(const fs::path& file, std::string_view content) {
     const fs::path draft = file.string() + ".draft";
     try {
+        // What a kill left under the draft's name, or a link put there, is no part of this draft.
+        fs::remove(draft);
         writeFile(draft, content, WriteMode::ReplaceAndSync);
         fs::rename(draft, file);
+        // The new name lasts a power cut only once the folder is synced.
+        syncFolder(file.parent_path());
     } catch (const std::system_error&) {
         std::error_code ignored;
         fs::remove(draft, ignored);
@@ -159,6 +165,11 @@ void appendToFile(const fs::path& file, std::string_view content) {
 bool isFile(const fs::path& file) {
     std::error_code unreadable;
     return fs::is_regular_file(file, unreadable);
+}
+
+bool isLink(const fs::path& file) {
+    std::error_code missing;
+    return fs::is_symlink(fs::symlink_status(file, missing));
 }
 
 std::optional<std::uintmax_t> fileSize(const fs::path& file) {
@@ -213,13 +224,33 @@ bool meansNoRoom(int cause) {
     return cause == ENOSPC || cause == EDQUOT || cause == EFBIG;
 }
 
+namespace {
+
+std::function<void(const fs::path&)>& syncWatcher() {
+    static std::function<void(const fs::path&)> watcher;
+    return watcher;
+}
+
+void watched(const fs::path& synced) {
+    if (syncWatcher())
+        syncWatcher()(synced);
+}
+
+} // namespace
+
+void watchSyncs(std::function<void(const fs::path&)> watcher) {
+    syncWatcher() = std::move(watcher);
+}
+
 void syncFile(const fs::path& file) {
+    watched(file);
     const OpenFile written(file, O_RDONLY);
     if (written.descriptor < 0 || fsync(written.descriptor) != 0)
         fail("cannot write", file);
 }
 
 void syncFolder(const fs::path& folder) {
+    watched(folder);
     const OpenFile opened(folder.empty() ? "." : folder, O_RDONLY | O_DIRECTORY);
     if (opened.descriptor < 0 || fsync(opened.descriptor) != 0)
         fail("cannot write", folder);
@@ -293,8 +324,17 @@ fs::path keepAside(const fs::path& file, std::string_view suffix,
     const auto earlier = numberedAside(file, suffix);
     for (const auto& [number, name] : earlier) {
         std::error_code unknown;
-        if (fs::equivalent(file, name, unknown))
-            return name;
+        if (!fs::equivalent(file, name, unknown))
+            continue;
+        // A power cut may have kept the earlier name and not those of the files that belong to it; what it
+        // did keep under them is theirs.
+        for (const std::string_view ending : companions) {
+            const fs::path companion = file.string().append(ending);
+            if (const fs::path kept = name.string().append(ending); isFile(companion) && !fs::exists(kept))
+                linkOrCopy(companion, kept);
+        }
+        syncFolder(file.parent_path());
+        return name;
     }
     // Numbered past the newest, so that the order of the numbers is the order of the files.
     const std::string target = file.string().append(suffix).append(
@@ -338,7 +378,7 @@ FolderLock::FolderLock(const fs::path& folder) {
     fs::create_directories(folder, error);
     if (error)
         throw std::system_error(error, "cannot use the data folder " + folder.string());
-    mDescriptor = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kFileMode);
+    mDescriptor = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, kFileMode);
     if (mDescriptor < 0)
         fail("cannot use the data folder", folder);
     if (flock(mDescriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <optional>
@@ -20,8 +21,8 @@ std::optional<std::string> readFile(const std::filesystem::path& file,
 /// FIFO", "may not be read"); nothing when it is a regular file that may be read, or is missing.
 std::optional<std::string> unusableBecause(const std::filesystem::path& file);
 
-/// Writes beside the file, syncs and renames, so that it is either the old or the whole new one.
-/// Creates missing folders. Throws std::system_error.
+/// Writes beside the file, syncs and renames, so that it is either the old or the whole new one, and syncs
+/// the folder, so that the new one outlasts a power cut. Creates missing folders. Throws std::system_error.
 void replaceFile(const std::filesystem::path& file, std::string_view content);
 
 /// Syncs a finished draft and renames it over the file, so that the file is either the old or the whole new
@@ -32,6 +33,8 @@ void syncAndRename(const std::filesystem::path& draft, const std::filesystem::pa
 void appendToFile(const std::filesystem::path& file, std::string_view content);
 
 bool isFile(const std::filesystem::path& file);
+/// Whether the name itself is a symbolic link, wherever it points.
+bool isLink(const std::filesystem::path& file);
 /// Nothing when the file is missing or cannot be read.
 std::optional<std::uintmax_t> fileSize(const std::filesystem::path& file);
 /// Throws std::system_error.
@@ -56,6 +59,9 @@ bool meansNoRoom(int cause);
 /// Makes a file's content, and the names in a folder, last through a power cut. Throws std::system_error.
 void syncFile(const std::filesystem::path& file);
 void syncFolder(const std::filesystem::path& folder);
+/// Called before each sync of syncFile() and syncFolder() with what is synced, for a test that replays what a
+/// power cut leaves; what it throws, the sync throws. An empty one ends the watch.
+void watchSyncs(std::function<void(const std::filesystem::path&)> watcher);
 /// Keeps a file that is about to be replaced under a name of its own as well, beside itself: its name with
 /// the suffix added, and a number too where that name is taken, or the name of an earlier one that is the
 /// same file. The files that belong to it, named as it is with an ending of their own, go along. Nothing is

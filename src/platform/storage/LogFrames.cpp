@@ -155,7 +155,8 @@ LogFrames readLogFrames(std::string_view log, std::size_t pageSize) {
     const std::vector<Salts> generations = generationsOf(frames, linked, headerSalts);
 
     // A save ends at its commit frame: walking back, each frame is committed by the nearest commit frame
-    // after it, until a frame of another generation comes between.
+    // after it, until a frame of another generation comes between. A commit frame whose own sum does not
+    // chain did not land whole, and commits nothing, as SQLite reads a log.
     struct Committed {
         std::size_t index = 0;
         std::size_t committedAt = 0;
@@ -165,7 +166,7 @@ LogFrames readLogFrames(std::string_view log, std::size_t pageSize) {
     for (std::size_t index = frames.size(); index-- > 0;) {
         if (index + 1 == frames.size() || generations[index] != generations[index + 1])
             committedAt = 0;
-        if (word(frames[index], kCommitAt, true) != 0)
+        if (word(frames[index], kCommitAt, true) != 0 && linked[index])
             committedAt = index + 1;
         if (committedAt != 0 && word(frames[index], 0, true) != 0)
             committed.push_back({index, committedAt});

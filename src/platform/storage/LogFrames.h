@@ -39,9 +39,10 @@ struct LogFrames {
 std::optional<std::size_t> logPageSize(std::string_view log);
 
 /// Every frame of the log whose save a commit frame of its own generation ended, with nothing of another
-/// generation in between; also frames past a broken one. Frames whose checksums chain on from one another
-/// belong to one generation whatever their salts say; a frame outside any chain goes by its salts. The
-/// generations are ordered by their first salt, counted back from the header's, or from the first frame's
+/// generation in between; also frames past a broken one. Only a commit frame whose own checksum chains on
+/// from the frame before it (the header, for the first) ends a save. Frames whose checksums chain on from one
+/// another belong to one generation whatever their salts say; a frame outside any chain goes by its salts.
+/// The generations are ordered by their first salt, counted back from the header's, or from the first frame's
 /// where the header does not check out.
 LogFrames readLogFrames(std::string_view log, std::size_t pageSize);
 

@@ -15,9 +15,12 @@ namespace fs = std::filesystem;
 /// The copy's own thread may wait for a checkpoint without a frame noticing.
 constexpr std::chrono::milliseconds kCopyPatience{1000};
 
+/// More than any note of the game's own: a longer one is read no further.
+constexpr std::size_t kLongestNote = std::size_t{64} << 10U;
+
 std::vector<std::string> readLines(const fs::path& file) {
     std::vector<std::string> lines;
-    std::istringstream text(readFile(file).value_or(""));
+    std::istringstream text(readFile(file, kLongestNote).value_or(""));
     for (std::string line; std::getline(text, line);) {
         if (!line.empty())
             lines.push_back(line);
@@ -35,6 +38,11 @@ bool refuses(DatabaseFault fault) {
     return fault == DatabaseFault::Other || fault == DatabaseFault::Damaged;
 }
 
+void addOnce(std::vector<std::string>& keys, std::string key) {
+    if (std::ranges::find(keys, key) == keys.end())
+        keys.push_back(std::move(key));
+}
+
 std::optional<fs::path> reserveOf(const fs::path& file) {
     if (file == Database::kInMemory)
         return std::nullopt;
@@ -50,12 +58,15 @@ Preferences::Preferences(const fs::path& file, RecordCheck check, Reserve::Room 
         return;
     }
     mUnsavedInLastRun = readLines(unsavedFile());
-    open();
+    open(true);
     if (!mFile.isOpen())
         return;
-    // The note has done its work once the store is open; it stays while the file cannot be used.
-    std::error_code ignored;
-    fs::remove(unsavedFile(), ignored);
+    // The note has done its work once the store is open and what it says waits to be told; it stays while
+    // the file cannot be used.
+    if (mUntoldNoted) {
+        std::error_code ignored;
+        fs::remove(unsavedFile(), ignored);
+    }
     renewCopy();
 }
 
@@ -66,9 +77,16 @@ Preferences::~Preferences() {
         mCopying.wait();
 }
 
-void Preferences::open() {
+void Preferences::open(bool atStart) {
     try {
-        withRoom([this] { mFile.open(); });
+        withRoom([this, atStart] {
+            mFile.open([this, atStart](Recovery& found) {
+                // What a late open finds is not told, and so not noted either.
+                // Nor what rows the clock kept from being read: the file is not checked yet.
+                if (atStart && !found.outOfTime)
+                    mUntoldNoted = noteUntold(found);
+            });
+        });
         mOpenFailure.reset();
         mReserve.keep();
         if (mFile.database().readOnly())
@@ -91,7 +109,9 @@ void Preferences::open() {
     mLastSequence = std::max(mLastSequence, found.lastSequence);
     // A file from which nothing is missing or older has lost nothing; the failure to open it is told apart. A
     // file that could not be checked tells of no loss: what could be read is played until it opens.
-    if (!found.fileSound && !mFile.unchecked() && (mFile.isOpen() || found.incomplete()))
+    if (!mFile.unchecked() &&
+        (((!found.fileSound || found.noted) && (mFile.isOpen() || found.incomplete())) ||
+         !found.behind.empty()))
         mRecovery = found;
 }
 
@@ -107,10 +127,31 @@ void Preferences::openLate() {
         throw DatabaseError(mOpenFailure.value_or("the file cannot be opened"),
                             mReserve.outOfRoom() ? DatabaseFault::Full : DatabaseFault::Other);
     }
-    // The player's own changes made meanwhile win; every other entry keeps its newest sound version, wherever
-    // that is. A value written back as it was read is no change.
+    // A record that the file holds newer than the one read goes to its owner, which takes in the player's
+    // changes made meanwhile.
+    std::set<std::string, std::less<>> merged;
+    for (const auto& [key, merge] : mMerges) {
+        const auto file = mEntries.find(key);
+        const auto before = read.find(key);
+        const auto now = held.find(key);
+        if (file == mEntries.end() || (before != read.end() && before->second == file->second))
+            continue;
+        SqlValue value = merge(file->second, now == held.end() ? nullptr : &now->second);
+        if (value == file->second)
+            mPending.erase(key);
+        else
+            mPending.insert(key);
+        file->second = std::move(value);
+        merged.insert(key);
+    }
+    // Of the rest, the player's own changes made meanwhile win; every other entry keeps its newest sound
+    // version, wherever that is. A value written back as it was read is no change.
     for (auto key = mPending.begin(); key != mPending.end();) {
         const auto before = read.find(*key);
+        if (merged.contains(*key)) {
+            ++key;
+            continue;
+        }
         if (before != read.end() && before->second == held.at(*key) && mEntries.contains(*key)) {
             key = mPending.erase(key);
             continue;
@@ -144,6 +185,10 @@ void Preferences::setInt(std::string_view key, int value) {
 
 void Preferences::setString(std::string_view key, std::string value) {
     set(key, std::move(value));
+}
+
+void Preferences::mergeAtLateOpen(std::string key, LateMerge merge) {
+    mMerges.insert_or_assign(std::move(key), std::move(merge));
 }
 
 void Preferences::set(std::string_view key, SqlValue value) {
@@ -254,6 +299,58 @@ std::string Unsaved::message() const {
     return "cannot save " + keyList(keys) + ": " + reason;
 }
 
+bool Preferences::noteUntold(Recovery& found) {
+    for (const std::string& line : readLines(untoldFile())) {
+        const std::size_t space = line.find(' ');
+        const std::string_view kind = std::string_view(line).substr(0, space);
+        std::string key = space == std::string::npos ? std::string() : line.substr(space + 1);
+        if (kind == "unsaved") {
+            addOnce(mUnsavedInLastRun, std::move(key));
+            continue;
+        }
+        if (kind == "older")
+            addOnce(found.older, std::move(key));
+        else if (kind == "lost")
+            addOnce(found.lost, std::move(key));
+        else if (kind == "partial")
+            found.fileReadWhole = false;
+        else
+            continue;
+        found.noted = true;
+    }
+    std::string lines;
+    const auto noteEach = [&lines](std::string_view kind, const std::vector<std::string>& keys) {
+        for (const std::string& key : keys) {
+            // A key that a damaged page made up may hold anything; it is told now, and only now.
+            if (key.find('\n') == std::string::npos)
+                lines.append(kind).append(" ").append(key) += '\n';
+        }
+    };
+    noteEach("older", found.older);
+    noteEach("lost", found.lost);
+    if (!found.fileReadWhole)
+        lines += "partial\n";
+    noteEach("unsaved", mUnsavedInLastRun);
+    if (lines.empty())
+        return true;
+    try {
+        replaceFile(untoldFile(), lines);
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
+void Preferences::toldOfLosses() {
+    if (inMemory())
+        return;
+    std::error_code ignored;
+    fs::remove(untoldFile(), ignored);
+    // The last run's note, where this run has not written one of its own.
+    if (!mUnsavedNoted && !mBackground)
+        fs::remove(unsavedFile(), ignored);
+}
+
 void Preferences::noteUnsaved(const std::vector<std::string>& keys) {
     // The caller says it on stderr all the same.
     if (!keys.empty() && !inMemory() && writeUnsavedNote(unsavedFile(), keys))
@@ -335,16 +432,24 @@ std::vector<std::string> Preferences::lossReport() const {
     if (mOpenFailure)
         lines.push_back("cannot open the saved state, so nothing can be saved until it opens: " +
                         *mOpenFailure);
-    if (mRecovery) {
+    // A file that is sound now, of which only an earlier start's note tells, was restored by that start.
+    if (mRecovery && (!mRecovery->fileSound || mOpenFailure || !mRecovery->behind.empty())) {
         lines.push_back(
             movedAside() ? "the saved state did not check out and has been moved to " + movedAside()->string()
             : mOpenFailure ? std::string("the saved state was read as it stands, without opening it")
-                           : std::string("the saved state was missing or empty"));
+            : mRecovery->fileSound
+                ? std::string("the saved state lacked saves that the last good copy holds, and "
+                              "has them again")
+                : std::string("the saved state was missing or empty"));
         for (const Source source : {Source::File, Source::Log, Source::FilePages, Source::Leftover,
                                     Source::Copy, Source::CopyPages}) {
             if (const auto keys = mRecovery->from(source); !keys.empty())
                 lines.push_back("restored from " + std::string(nameOf(source)) + ": " + keyList(keys));
         }
+    }
+    if (mRecovery) {
+        if (mRecovery->noted)
+            lines.emplace_back("an earlier start restored some of this and ended before the player was told");
         if (!mRecovery->older.empty())
             lines.push_back("older than their last save: " + keyList(mRecovery->older));
         if (!mRecovery->lost.empty())

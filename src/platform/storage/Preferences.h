@@ -28,6 +28,10 @@ struct Unsaved {
     std::string message() const;
 };
 
+/// What the owner of a key's record makes of it at a late open, from the file's version, which differs from
+/// what was read at the start, and the value that the game holds now, if any: the value to keep.
+using LateMerge = std::function<SqlValue(const SqlValue& file, const SqlValue* held)>;
+
 /// Entries are read once and kept in memory; changes reach the file with flush(), in order, through one
 /// writer at a time. Every row is written with its save's sequence and a checksum, and is checked when it is
 /// read back. Beside the file it keeps a last good copy, which rebuilds what a damaged file has lost, and a
@@ -59,6 +63,11 @@ public:
     std::string getString(std::string_view key, std::string_view fallback = {}) const;
     void setInt(std::string_view key, int value);
     void setString(std::string_view key, std::string value);
+
+    /// When the file opens late, a key whose version there differs from what was read at the start goes
+    /// through its merge, if it has one, whether the game changed it or not; what comes out is saved unless
+    /// it is the file's. A key without one keeps the game's change, or else the file's version.
+    void mergeAtLateOpen(std::string key, LateMerge merge);
 
     /// Once it has returned, the changes survive a kill. When it throws DatabaseError they stay pending,
     /// among them while a save of a trip to the background still waits for the file.
@@ -101,6 +110,9 @@ public:
     /// Lines that say where a recovered state came from, what is missing or older, and what the last run
     /// could not write; none when nothing happened.
     std::vector<std::string> lossReport() const;
+    /// The player has been told what lossReport() says. Until then it is noted beside the store, so that a
+    /// start that ends before the player hears of a loss leaves it to the next one to tell.
+    void toldOfLosses();
 
     std::filesystem::path copyFile() const { return mFile.copyFile(); }
     std::filesystem::path reserveFile() const { return mFile.path().string() + ".reserve"; }
@@ -108,8 +120,9 @@ public:
 private:
     using Entries = std::map<std::string, SqlValue, std::less<>>;
 
-    /// Opens the file, or takes what can be read while it cannot be opened.
-    void open();
+    /// Opens the file, or takes what can be read while it cannot be opened. At the start, what there is to
+    /// tell the player is noted too.
+    void open(bool atStart = false);
     /// Opens the file that could not be opened before, and merges what it holds with the changes made
     /// meanwhile. Throws DatabaseError when it still cannot be opened.
     void openLate();
@@ -133,8 +146,12 @@ private:
     void startCopy();
     void finishCopy();
     void noteUnsaved(const std::vector<std::string>& keys);
+    /// Adds what an earlier start noted and could not tell to what this one found, and notes it all, durably,
+    /// before the file is changed; whether it could.
+    bool noteUntold(Recovery& found);
     bool inMemory() const { return mFile.path() == Database::kInMemory; }
     std::filesystem::path unsavedFile() const { return mFile.path().string() + ".unsaved"; }
+    std::filesystem::path untoldFile() const { return mFile.path().string() + ".untold"; }
 
     SaveFile mFile;
     Reserve mReserve;
@@ -142,6 +159,7 @@ private:
     /// As the entries were read from the saves, before any change.
     Entries mRead;
     std::set<std::string, std::less<>> mPending;
+    std::map<std::string, LateMerge, std::less<>> mMerges;
     std::optional<Recovery> mRecovery;
     std::vector<std::string> mUnsavedInLastRun;
     std::optional<std::string> mOpenFailure;
@@ -161,6 +179,8 @@ private:
     double mSinceCopy = 0;
     std::future<void> mCopying;
     bool mUnsavedNoted = false;
+    /// What there is to tell is noted beside the store, the last run's unsaved keys among it.
+    bool mUntoldNoted = false;
     /// While it lives, it is the one writer: the frames' saves wait for it.
     std::unique_ptr<BackgroundWriter> mBackground;
     std::optional<Unsaved> mBackgroundResult;

@@ -11,6 +11,8 @@ struct ReadBudget {
     /// The bytes of all payloads put together, whether they decode or not.
     std::size_t bytes = std::size_t{64} << 20U;
     std::chrono::milliseconds time{1000};
+    /// Where the page reader reads the time.
+    std::chrono::steady_clock::time_point (*clock)() = std::chrono::steady_clock::now;
 };
 
 } // namespace tavorin::platform

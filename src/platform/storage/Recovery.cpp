@@ -65,16 +65,18 @@ std::vector<Candidate> rowsThrough(const std::filesystem::path& file, Database::
 
 /// The rows that SQLite returns; whether it got through all of them, and if not, whether time ran out.
 bool readRows(const std::filesystem::path& file, Source source, std::vector<Candidate>& into,
-              bool* outOfTime = nullptr) {
+              bool asItStands = false, bool* outOfTime = nullptr) {
     const std::filesystem::path logFile = file.string() + "-wal";
     // A file that is not there, or was never written, holds nothing to lose.
     if (fileSize(file).value_or(0) == 0 && !isFile(logFile))
         return true;
     // Without a log, nothing has to be locked or written beside the file to read it. With one, a file that
-    // cannot be opened for want of room beside it is read as it stands, and its log page by page.
+    // cannot be opened for want of room beside it, or that the game does not save to, is read as it stands,
+    // and its log page by page.
     using Access = Database::Access;
-    const std::vector<Access> ways =
-        isFile(logFile) ? std::vector{Access::Read, Access::Unchanging} : std::vector{Access::Unchanging};
+    const std::vector<Access> ways = isFile(logFile) && !asItStands
+                                         ? std::vector{Access::Read, Access::Unchanging}
+                                         : std::vector{Access::Unchanging};
     for (const Access access : ways) {
         try {
             std::ranges::move(rowsThrough(file, access, source), std::back_inserter(into));
@@ -169,9 +171,14 @@ void choose(Recovery& recovery, const std::string& key, std::vector<Candidate>& 
         winner->source >= Source::Copy && std::ranges::none_of(versions, [&](const Candidate& version) {
             return version.source < Source::Copy && !sound(version) && twins(version, *winner);
         });
-    if (lostNewest || fromCopy)
+    // A file read whole that merely lacks the copy's newer save lost it unseen, before it reached the disk;
+    // only a file that could not be read whole may have held a newer version still.
+    const bool behind = fromCopy && !lostNewest && recovery.fileReadWhole;
+    if (behind)
+        recovery.behind.push_back(key);
+    else if (lostNewest || fromCopy)
         recovery.older.push_back(key);
-    if (winner->source != Source::File)
+    if (winner->source != Source::File && !behind)
         recovery.fileSound = false;
     recovery.rows.insert_or_assign(key, Restored{winner->row, winner->source});
 }
@@ -179,8 +186,8 @@ void choose(Recovery& recovery, const std::string& key, std::vector<Candidate>& 
 /// The store's rows, first as SQLite returns them and then page by page with its log; whether both got to
 /// the end.
 bool readStore(const std::filesystem::path& file, Source rows, Source pages, Source log,
-               std::vector<Candidate>& into, bool* outOfTime = nullptr) {
-    const bool rowsWhole = readRows(file, rows, into, outOfTime);
+               std::vector<Candidate>& into, bool asItStands = false, bool* outOfTime = nullptr) {
+    const bool rowsWhole = readRows(file, rows, into, asItStands, outOfTime);
     const bool pagesWhole = readPages(file, pages, log, into);
     return rowsWhole && pagesWhole;
 }
@@ -264,12 +271,23 @@ Recovery recover(const SavePlaces& places, const RecordCheck& check) {
             recovery.unreadable = each.filename().string() + " " + *why;
     }
     recovery.fileReadWhole = readStore(places.file, Source::File, Source::FilePages, Source::Log, candidates,
-                                       &recovery.outOfTime) &&
+                                       places.fileAsItStands, &recovery.outOfTime) &&
                              !recovery.unreadable;
     if (!readRows(places.copy, Source::Copy, candidates))
         readPages(places.copy, Source::CopyPages, Source::CopyPages, candidates);
     for (const std::filesystem::path& leftover : places.leftovers)
         readStore(leftover, Source::Leftover, Source::Leftover, Source::Leftover, candidates);
+    if (!places.replacement.empty()) {
+        std::vector<Candidate> copies;
+        readStore(places.replacement, Source::Leftover, Source::Leftover, Source::Leftover, copies);
+        for (Candidate& version : copies) {
+            if (!checksOut(version, check))
+                continue;
+            // Where a version stands in the replacement says nothing of what the game saved last.
+            version.place.reset();
+            candidates.push_back(std::move(version));
+        }
+    }
 
     recovery.fileSound = recovery.fileReadWhole;
     std::map<std::string, std::vector<Candidate>, std::less<>> byKey;

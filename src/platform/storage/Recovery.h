@@ -19,7 +19,9 @@ enum class Source {
     File,
     Log,
     FilePages,
-    /// A replacement or a moved-aside file that a rebuild cut short left behind, with its log.
+    /// What a rebuild that was cut short left behind: its replacement, or the file that it kept aside, with
+    /// its
+    /// log.
     Leftover,
     Copy,
     CopyPages,
@@ -36,9 +38,14 @@ struct Restored {
 struct SavePlaces {
     std::filesystem::path file;
     std::filesystem::path copy;
-    /// What a rebuild that was cut short may have left: its half-built replacement, and the files that it
-    /// moved aside, each with its log.
+    /// What a rebuild that was cut short kept aside of the file, each with its log.
     std::vector<std::filesystem::path> leftovers;
+    /// The replacement that a rebuild cut short wrote, if any. It holds only copies of versions kept
+    /// elsewhere: those of its rows that check out may win, and no other row of it tells of anything.
+    std::filesystem::path replacement;
+    /// The file is read as it stands, through no lock and with nothing made beside it, as one that the game
+    /// does not save to.
+    bool fileAsItStands = false;
 };
 
 struct Recovery {
@@ -46,16 +53,23 @@ struct Recovery {
     std::map<std::string, Restored, std::less<>> rows;
     /// Keys of which no version checks out, though the file held one: they start anew.
     std::vector<std::string> lost;
-    /// Keys whose newest save no longer checks out and came back from an older one, or came from the copy.
+    /// Keys of which a newer version is evidenced than the one that came back: a damaged version stands as
+    /// the newest, or the version came from the copy while the file could not be read whole.
     std::vector<std::string> older;
+    /// Keys whose newest version came from the copy, which a file that checks out merely lacks: a power cut
+    /// kept the log's last saves from the disk. Saves made after the copy may be missing, unseen.
+    std::vector<std::string> behind;
     /// SQLite read every row of the file, and its pages were read to the end.
     bool fileReadWhole = false;
     /// SQLite's reading of the file's rows was stopped by the clock, which tells nothing of the file itself.
     bool outOfTime = false;
-    /// Every row that SQLite returns checks out, and none is older than a version found elsewhere.
+    /// Every row that SQLite returns checks out, and none is older than a version found elsewhere, but those
+    /// that the copy holds newer (behind).
     bool fileSound = false;
     /// Why the file could not be read, when it is there but is no file that may be read.
     std::optional<std::string> unreadable;
+    /// Part of what it tells was found by an earlier start, which ended before the player was told.
+    bool noted = false;
     /// The highest sequence of any version that checks out.
     std::int64_t lastSequence = 0;
 
@@ -75,10 +89,11 @@ void writeLastGoodCopy(Database& source, const std::filesystem::path& copy, cons
 
 /// For each key, the version that checks out (its checksum passes; a row from before rows were checked must
 /// read as its record) with the highest sequence, of all that the file holds as SQLite reads it and page by
-/// page, with its log, of all that the copy holds, and of all that the leftovers hold. A version that does
-/// not check out decides nothing by the sequence it claims: it tells of a loss only where it stands as the
-/// newest version of its key (the row that SQLite returns, or the newest in the log's newest generation), and
-/// is the winner's twin when it has the winner's sequence and checksum. Never writes to any of the files.
+/// page, with its log, of all that the copy holds, and of all that the leftovers and the replacement hold. A
+/// version that does not check out decides nothing by the sequence it claims: it tells of a loss only where
+/// it stands as the newest version of its key (the row that SQLite returns from the file or a leftover, or
+/// the newest in a log's newest generation), and is the winner's twin when it has the winner's sequence and
+/// checksum. Never writes to any of the files.
 Recovery recover(const SavePlaces& places, const RecordCheck& check);
 
 } // namespace tavorin::platform

@@ -76,6 +76,26 @@ void mendLogAndIndex(const fs::path& file) {
         fs::remove(log, ignored);
 }
 
+/// Whether a kept-aside name is the file itself: a second name for it, or, where the disk has no links, a
+/// copy that no write has parted from it yet.
+bool sameFile(const fs::path& file, const fs::path& aside) {
+    std::error_code unknown;
+    if (fs::equivalent(file, aside, unknown))
+        return true;
+    const ReadBudget budget;
+    if (fileSize(file) != fileSize(aside) || fileSize(file).value_or(budget.bytes) >= budget.bytes)
+        return false;
+    const std::optional<std::string> content = readFile(file, budget.bytes);
+    return content && content == readFile(aside, budget.bytes);
+}
+
+/// The winner as it is written: a row from before rows were checked gains a sequence of its own.
+const SavedRow& sequenced(const std::string& key, Restored& restored, std::int64_t& lastSequence) {
+    if (!restored.row.sequence)
+        restored.row = SavedRow::written(key, restored.row.value, ++lastSequence);
+    return restored.row;
+}
+
 } // namespace
 
 SaveFile::SaveFile(fs::path file, RecordCheck check) : mFile(std::move(file)), mCheck(std::move(check)) {}
@@ -89,26 +109,56 @@ void SaveFile::connect() {
 }
 
 std::vector<fs::path> SaveFile::leftovers() const {
-    // Only a rebuild that did not get to its swap leaves its replacement; once it has swapped, what it moved
-    // aside is all in the file.
+    // Only a rebuild that did not get to its swap leaves its replacement; once it has swapped, what it kept
+    // aside is all in the file. Until the swap the file is still the one that it kept aside, and every other
+    // kept-aside file is older than the file: what those hold was superseded when they were.
     if (!isFile(rebuiltFile()))
         return {};
-    std::vector<fs::path> left{rebuiltFile()};
-    for (fs::path& aside : setAside(mFile, kMovedAsideSuffix))
-        left.push_back(std::move(aside));
+    std::vector<fs::path> left;
+    for (fs::path& aside : setAside(mFile, kMovedAsideSuffix)) {
+        if (sameFile(mFile, aside))
+            left.push_back(std::move(aside));
+    }
     return left;
 }
 
-void SaveFile::open() {
+void SaveFile::open(const std::function<void(Recovery&)>& gathered) {
     mDatabase.reset();
+    mUnchecked = false;
     if (mFile == Database::kInMemory) {
         connect();
         prepare();
         return;
     }
+    const bool cutShort = isFile(rebuiltFile());
+    const fs::path replacement = cutShort ? rebuiltFile() : fs::path();
+    const std::vector<fs::path> left = leftovers();
+    // SQLite names the log after a link's target, and a save through the link would leave the data folder.
+    // The target is read with its own log, so that nothing is lost, and nothing is saved over it.
+    if (isLink(mFile)) {
+        std::error_code unresolved;
+        const fs::path target = fs::canonical(mFile, unresolved);
+        mFound = recover({.file = unresolved ? mFile : target,
+                          .copy = copyFile(),
+                          .leftovers = left,
+                          .replacement = replacement,
+                          .fileAsItStands = true},
+                         mCheck);
+        if (gathered)
+            gathered(mFound);
+        throw DatabaseError(mFile.string() + " is a symbolic link, and no save is written through one",
+                            DatabaseFault::Other);
+    }
+    // Before the connection opens: closing any descriptor of a file drops every lock that the process holds
+    // on it, SQLite's among them, and another program would then take the log for unused and delete it.
+    // Before anything is written too: a write to a log that SQLite reads only in part would overwrite the
+    // rest.
+    mFound =
+        recover({.file = mFile, .copy = copyFile(), .leftovers = left, .replacement = replacement}, mCheck);
+    if (gathered)
+        gathered(mFound);
     bool structureSound = true;
     std::exception_ptr failure;
-    mUnchecked = false;
     try {
         connect();
         mDatabase->limitTo(ReadBudget{});
@@ -129,9 +179,6 @@ void SaveFile::open() {
         // A file made to cost more than there is to give is damaged like any other.
         structureSound = false;
     }
-    // Before anything is written: a write to a log that SQLite reads only in part would overwrite the rest.
-    const std::vector<fs::path> left = leftovers();
-    mFound = recover({.file = mFile, .copy = copyFile(), .leftovers = left}, mCheck);
     if (failure)
         std::rethrow_exception(failure);
     if (mFound.outOfTime && !overBudget(mFile)) {
@@ -145,13 +192,18 @@ void SaveFile::open() {
         rebuild();
         return;
     }
-    // A replacement that the file already holds all of.
-    if (!left.empty())
+    try {
+        prepare(true);
+    } catch (const DatabaseError&) {
+        mDatabase.reset();
+        throw;
+    }
+    // A replacement that the file and the copy hold all of.
+    if (cutShort)
         removeWithCompanions(rebuiltFile());
-    prepare();
 }
 
-void SaveFile::prepare() {
+void SaveFile::prepare(bool catchUp) {
     // A commit is then one append without a wait for the disk: cheap enough to happen inside a frame.
     mDatabase->execute("PRAGMA journal_mode = WAL");
     mDatabase->execute("PRAGMA synchronous = NORMAL");
@@ -166,6 +218,13 @@ void SaveFile::prepare() {
             mDatabase->execute("ALTER TABLE prefs ADD COLUMN sum INTEGER");
         });
     }
+    // What the file lacks of the copy's saves is written back as it was saved, so that a new copy holds it.
+    if (catchUp && !mFound.behind.empty()) {
+        std::vector<SavedRow> rows;
+        for (const std::string& key : mFound.behind)
+            rows.push_back(sequenced(key, mFound.rows.at(key), mFound.lastSequence));
+        writeSavedRows(*mDatabase, rows);
+    }
     // A frame must not wait like that; a save that finds the file locked is tried again on a later frame.
     mDatabase->setBusyTimeout({});
 }
@@ -175,25 +234,24 @@ void SaveFile::rebuild() {
     if (mDatabase)
         mDatabase->leaveLogOnClose();
     mDatabase.reset();
-    const fs::path draft = rebuiltFile();
+    // A replacement that an earlier rebuild left stays until this one is durable: until then it may be all
+    // that names what that rebuild kept aside.
+    const fs::path draft = rebuiltFile().string() + ".draft";
     try {
         removeWithCompanions(draft);
         {
             Database replacement(draft, Database::Access::Create);
-            // Nothing reads the replacement as the store before it is complete and synced.
+            // Nothing reads the draft, and the replacement only once it is complete and synced.
             replacement.execute("PRAGMA journal_mode = OFF");
             replacement.execute("PRAGMA synchronous = OFF");
             createSavedRowTable(replacement);
             replacement.transaction([&] {
-                for (auto& [key, restored] : mFound.rows) {
-                    // A row from before rows were checked gains a sequence of its own.
-                    if (!restored.row.sequence)
-                        restored.row = SavedRow::written(key, restored.row.value, ++mFound.lastSequence);
-                    writeSavedRow(replacement, restored.row);
-                }
+                for (auto& [key, restored] : mFound.rows)
+                    writeSavedRow(replacement, sequenced(key, restored, mFound.lastSequence));
             });
         }
         syncFile(draft);
+        fs::rename(draft, rebuiltFile());
         syncFolder(mFile.parent_path());
     } catch (const std::system_error& error) {
         std::error_code ignored;
@@ -213,7 +271,7 @@ void SaveFile::rebuild() {
         for (const std::string_view ending : kCompanions)
             fs::remove(mFile.string().append(ending));
         syncFolder(mFile.parent_path());
-        fs::rename(draft, mFile);
+        fs::rename(rebuiltFile(), mFile);
         syncFolder(mFile.parent_path());
     } catch (const std::system_error& error) {
         // What is kept aside, and the replacement, are read by the next open; a copy kept aside may have

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -27,10 +28,12 @@ public:
     SaveFile& operator=(SaveFile&&) = delete;
     ~SaveFile();
 
-    /// Gathers every version of every entry, then opens the file: as it is when it checks out, or else
-    /// rebuilt from the winners. found() holds the winners whether or not it opens. Throws DatabaseError when
-    /// the file cannot be opened or rebuilt, and leaves the file and its log as they were.
-    void open();
+    /// Gathers every version of every entry, hands them to the caller while nothing is changed yet, then
+    /// opens the file: as it is when it checks out, or else rebuilt from the winners. found() holds the
+    /// winners whether or not it opens. Throws DatabaseError when the file cannot be opened or rebuilt, and
+    /// leaves the file and its log as they were; a file that is a symbolic link is never opened, and found()
+    /// holds what its target and the target's log hold.
+    void open(const std::function<void(Recovery&)>& gathered = {});
     /// How long the next open() waits for another program's lock at each step.
     void setPatience(std::chrono::milliseconds patience) { mPatience = patience; }
     bool isOpen() const { return mDatabase.has_value(); }
@@ -52,11 +55,13 @@ public:
 
 private:
     void connect();
-    /// Makes the opened file ready for saves.
-    void prepare();
-    /// Writes the winners beside the file, syncs them, keeps the old file and its log aside, and swaps.
+    /// Makes the opened file ready for saves; when asked, writes into it the copy's newer saves that it
+    /// lacks. Throws DatabaseError.
+    void prepare(bool catchUp = false);
+    /// Writes the winners beside the file, syncs them under the replacement's name, keeps the old file and
+    /// its log aside, and swaps.
     void rebuild();
-    /// What a rebuild that was cut short left behind, or nothing.
+    /// What a rebuild that was cut short kept aside of the file, or nothing.
     std::vector<std::filesystem::path> leftovers() const;
     void removeOldMovedAside() const;
 

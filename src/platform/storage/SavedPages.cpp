@@ -175,11 +175,11 @@ Pages collectPages(std::string_view database, std::string_view log) {
 class Allowance {
 public:
     explicit Allowance(const ReadBudget& budget)
-        : mBytes(budget.bytes), mDeadline(std::chrono::steady_clock::now() + budget.time) {}
+        : mBytes(budget.bytes), mClock(budget.clock), mDeadline(mClock() + budget.time) {}
 
     /// Whether the read is to stop: the time is up, or the bytes ran out before.
     bool exhausted() {
-        if (std::chrono::steady_clock::now() >= mDeadline)
+        if (mClock() >= mDeadline)
             mCutShort = true;
         return mCutShort;
     }
@@ -198,6 +198,7 @@ public:
 
 private:
     std::size_t mBytes;
+    std::chrono::steady_clock::time_point (*mClock)();
     std::chrono::steady_clock::time_point mDeadline;
     std::size_t mSpent = 0;
     bool mCutShort = false;

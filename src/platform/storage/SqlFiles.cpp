@@ -2,6 +2,7 @@
 
 #include "platform/storage/Files.h"
 #include "platform/storage/FrontFile.h"
+#include "platform/storage/LogSync.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <utility>
 
 namespace tavorin::platform {
 namespace {
@@ -31,8 +33,14 @@ sqlite3_vfs* beneath() {
     return found;
 }
 
-sqlite3_file* realOf(sqlite3_file* file) {
-    return reinterpret_cast<FrontFile*>(file)->real;
+/// The front, and for a write-ahead log what syncs it.
+struct OwnFile {
+    FrontFile front;
+    SyncedLog* log;
+};
+
+OwnFile& ownOf(sqlite3_file* file) {
+    return *reinterpret_cast<OwnFile*>(file);
 }
 
 /// The errno of a failure is taken at once, before anything else can overwrite it.
@@ -64,9 +72,18 @@ int fileControl(sqlite3_file* file, int operation, void* argument) {
 }
 
 int close(sqlite3_file* file) {
-    sqlite3_file* real = realOf(file);
-    const int result = real->pMethods->xClose(real);
-    sqlite3_free(real);
+    OwnFile& own = ownOf(file);
+    const int result = own.front.real->pMethods->xClose(own.front.real);
+    sqlite3_free(own.front.real);
+    // After SQLite's own descriptor, so that the sync's outlives it.
+    delete std::exchange(own.log, nullptr);
+    return result;
+}
+
+int writeLog(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
+    const int result = NoteFailure<&sqlite3_io_methods::xWrite>::call(file, data, amount, offset);
+    if (result == SQLITE_OK)
+        ownOf(file).log->written();
     return result;
 }
 
@@ -82,24 +99,37 @@ constexpr sqlite3_io_methods kMethods = [] {
     return methods;
 }();
 
+constexpr sqlite3_io_methods kLogMethods = [] {
+    sqlite3_io_methods methods = kMethods;
+    methods.xWrite = writeLog;
+    return methods;
+}();
+
 int open(sqlite3_vfs* /*own*/, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
     // A FIFO or a device could hold up the open or the reads for good, or pass for an empty log. The database
     // refuses those that are there when it opens, with the reason; this turns away one that comes later.
     struct stat status {};
     if (name && ::stat(name, &status) == 0 && !S_ISREG(status.st_mode))
         return SQLITE_CANTOPEN;
-    auto* wrapped = reinterpret_cast<FrontFile*>(file);
+    auto* wrapped = &ownOf(file).front;
     wrapped->base.pMethods = nullptr;
+    ownOf(file).log = nullptr;
     sqlite3_vfs* real = beneath();
     wrapped->real = static_cast<sqlite3_file*>(sqlite3_malloc(real->szOsFile));
     if (!wrapped->real)
         return SQLITE_NOMEM;
     std::memset(wrapped->real, 0, static_cast<std::size_t>(real->szOsFile));
     const int result = real->xOpen(real, name, wrapped->real, flags, outFlags);
-    if (wrapped->real->pMethods)
-        wrapped->base.pMethods = &kMethods;
-    else
+    if (!wrapped->real->pMethods) {
         sqlite3_free(wrapped->real);
+        return result;
+    }
+    wrapped->base.pMethods = &kMethods;
+    // SQLite syncs a log only at a checkpoint; a thread of its own does so soon after each write.
+    if (result == SQLITE_OK && (flags & SQLITE_OPEN_WAL) != 0 && name) {
+        ownOf(file).log = new SyncedLog(name);
+        wrapped->base.pMethods = &kLogMethods;
+    }
     return result;
 }
 
@@ -117,7 +147,7 @@ struct ToBeneath<Method> {
 sqlite3_vfs& own() {
     static sqlite3_vfs fileSystem{
         .iVersion = 3,
-        .szOsFile = sizeof(FrontFile),
+        .szOsFile = sizeof(OwnFile),
         .mxPathname = 0,
         .pNext = nullptr,
         .zName = kName,

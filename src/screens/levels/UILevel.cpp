@@ -81,17 +81,21 @@ void UILevel::MoveToCurrentLevel() {
 }
 
 void UILevel::BeforeShow() {
+    mFreegift->StartShowTime();
+    ShowProgress();
+    MoveToCurrentLevel();
+    uiGiftIcon->ShowAdIcon();
+}
+
+void UILevel::ShowProgress() {
     UpdateCoinsNum();
     UpdateElementState();
-    mFreegift->StartShowTime();
     CopyProgress();
     mCurrentLevelIndex = DataProgressLevel::Instance().GetGameModeLevelCompleteProgress(0);
     Log::info(fmt::format("mCurrentLevelIndex = {}", mCurrentLevelIndex));
     mAchievement->setText(fmt::format("{}/{}", mCurrentLevelIndex, mAllLevelsAchievement.size()));
     mAchievementBar->fillAmount = static_cast<float>(mCurrentLevelIndex) / AllLevelCount;
     mScrollController->refresh();
-    MoveToCurrentLevel();
-    uiGiftIcon->ShowAdIcon();
 }
 
 void UILevel::AfterShow() {

@@ -33,6 +33,8 @@ public:
 
     void UpdateCoinsNum();
     void UpdateElementState();
+    /// Reads the coins and the levels' progress anew, as when the saves have changed under the screen.
+    void ShowProgress();
     /// After a first clear, makes the next show replay the level's stars and open the next level's tip.
     void SetTipToGameState();
 

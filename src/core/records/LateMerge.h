@@ -1,0 +1,56 @@
+// Hands a store's record to its merge when the saves open late. Include it from source files only.
+#pragma once
+
+#include "core/records/RecordJson.h"
+#include "core/records/RecordMerge.h"
+#include "engine/scene/Ref.h"
+
+#include <functional>
+#include <type_traits>
+
+namespace tavorin {
+
+namespace detail {
+
+/// The merge gives the merged text, or none when the record cannot be merged.
+using TextMerge = std::function<std::optional<std::string>(const std::string& file, const std::string* held)>;
+
+/// Only while the owner lives does the merge tell the screens, or the player, what came of it.
+void mergeAtLateOpen(const Object& owner, std::string_view key, TextMerge merge);
+
+template <class T>
+std::optional<T> readAs(std::string_view text) {
+    try {
+        return parseRecord<T>(text);
+    } catch (const RecordError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace detail
+
+/// From now on, when the file opens late and holds the record newer than it was read, the record is merged by
+/// the rule from this base, and the owner takes the result in place of its own, to show from the next frame.
+/// A file's version that does not read as the record leaves the owner's, which sets it aside at its next
+/// read.
+template <class T, class Owner, class Take>
+void mergeAtLateOpen(Owner& owner, std::string_view key, T base, std::type_identity_t<MergeRule<T>> rule,
+                     Take take) {
+    detail::mergeAtLateOpen(owner, key,
+                            [life = Ref<Object>(owner), base = std::move(base), rule, take = std::move(take)](
+                                const std::string& fileText, const std::string* heldText) mutable {
+                                // A store that has not saved its record since the start holds it as it was.
+                                const std::optional<T> file = detail::readAs<T>(fileText);
+                                const std::optional<T> held = heldText ? detail::readAs<T>(*heldText) : base;
+                                if (!file || !held)
+                                    return std::optional(file || !heldText ? fileText : *heldText);
+                                std::optional<T> merged = rule(Versions<T>{base, *file, *held});
+                                // Both sides now hold the file's version: a later merge starts from it.
+                                base = *file;
+                                if (life)
+                                    take(merged.value_or(*file));
+                                return merged ? std::optional(recordText(*merged)) : std::nullopt;
+                            });
+}
+
+} // namespace tavorin
