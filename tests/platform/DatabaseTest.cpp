@@ -1,10 +1,10 @@
 #include "platform/storage/Database.h"
 
 #include "platform/storage/Files.h"
+#include "support/Nobody.h"
 #include "support/TempFolder.h"
 
 #include <fcntl.h>
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -154,8 +154,6 @@ TEST(Database, AStoreOrALogThatIsNoRegularFileIsRefusedAtOnceAsNeitherDamagedNor
 
 // The mode bits hold only for a user without the right to pass them by, so the child that reads becomes one.
 TEST(Database, AStoreOrALogThatMayNotBeReadIsRefusedAsNotDamaged) {
-    /// The user and group that own nothing.
-    constexpr unsigned kNobody = 65534;
     const TempFolder folder;
     fs::permissions(folder.path(), fs::perms::others_exec, fs::perm_options::add);
     const auto store = folder.path() / "store.db";
@@ -166,9 +164,7 @@ TEST(Database, AStoreOrALogThatMayNotBeReadIsRefusedAsNotDamaged) {
     fs::permissions(store, fs::perms::none);
     fs::permissions(logged.string() + "-wal", fs::perms::none);
     const auto readAsNobody = [&] {
-        if (::geteuid() == 0 &&
-            (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
-            std::_Exit(2);
+        becomeNobody();
         bool told = true;
         const struct {
             fs::path file;

@@ -1,17 +1,22 @@
 // The store's file through a rebuild that is cut short, a full disk, a late open and repeated damage.
 
 #include "core/records/SavedState.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "support/FullDisk.h"
+#include "support/Nobody.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <csignal>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -635,6 +640,53 @@ TEST(SaveFile, KillsOrAPowerCutAtAnyStepOfARebuildAndOfTheNextLoseNothingAndTell
     }
     EXPECT_GT(firstCuts.size(), 10);
     EXPECT_GT(secondCuts, 10);
+}
+
+// Hard links are refused to a user who neither owns a file nor may write it; that user's largest file is
+// what runs out, as a nearly full disk without links runs out for the copy that keeps a file aside.
+TEST(SaveFile, ACopyKeptAsideThatFindsNoRoomIsNoRoomAndLeavesNoNumberedPart) {
+    constexpr rlim_t kLargestFile = 64 * 1024;
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "links are refused only to another user";
+    const TempFolder folder;
+    const fs::path file = folder.path() / "prefs.db";
+    platform::replaceFile(file, std::string(4 * kLargestFile, 'x'));
+    platform::reserveSpace(file.string() + ".reserve", platform::Reserve::kBytes);
+    fs::permissions(folder.path(), fs::perms::all);
+    const auto startAsNobody = [&] {
+        becomeNobody();
+        const rlimit largest{kLargestFile, kLargestFile};
+        std::signal(SIGXFSZ, SIG_IGN);
+        if (::setrlimit(RLIMIT_FSIZE, &largest) != 0)
+            std::_Exit(2);
+        std::string wrong;
+        {
+            Preferences preferences(file, savedValueReads);
+            preferences.setString("coins", "1");
+            for (int retry = 0; retry < 3; ++retry) {
+                try {
+                    preferences.flush();
+                    wrong += "saved; ";
+                } catch (const platform::DatabaseError&) {
+                    // Tried again by the next.
+                }
+            }
+            if (!preferences.outOfSpace())
+                wrong += "not told as no room: " + preferences.openFailure().value_or("") + "; ";
+            if (platform::isFile(preferences.reserveFile()))
+                wrong += "the reserve was kept; ";
+            preferences.flushBeforeQuit(std::chrono::milliseconds(0));
+        }
+        for (const auto& entry : fs::directory_iterator(folder.path())) {
+            if (entry.path().filename().string().starts_with("prefs.db.damaged"))
+                wrong += entry.path().filename().string() + " is left; ";
+        }
+        if (Preferences(file, savedValueReads).unsavedInLastRun() != std::vector<std::string>{"coins"})
+            wrong += "the next start does not hear of the coins; ";
+        std::fputs(wrong.c_str(), stderr);
+        std::_Exit(wrong.empty() ? 0 : 1);
+    };
+    EXPECT_EXIT(startAsNobody(), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SavedPages.h"
 #include "support/FullDisk.h"
+#include "support/Nobody.h"
+#include "support/OtherProgram.h"
 #include "support/SavedRows.h"
 #include "support/TempFolder.h"
 
@@ -14,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <csignal>
+#include <cstdio>
 #include <functional>
 #include <latch>
 #include <map>
@@ -544,6 +547,146 @@ TEST(Storage, AFullDiskKeepsTheSavesInMemoryAndTheReserveLetsTheNextSaveThrough)
         EXPECT_EQ(reopened.getString("levels"), levels);
         EXPECT_TRUE(reopened.unsavedInLastRun().empty()) << "written after all";
     }
+}
+
+TEST(Storage, AFileThatASlowDiskKeepsFromBeingCheckedStaysInPlaceUntoldAndOpensLater) {
+    using namespace std::chrono_literals;
+    // Some 40 pages, each read of which takes a tenth of a second: no check gets through them in its second.
+    const std::string levels = '"' + std::string(40 * kPage, 'l') + '"';
+    using Opened = FullDisk::Opened;
+    const struct {
+        const char* slow;
+        Opened opened;
+        bool largerThanAnyStore;
+    } cases[]{
+        {"every read", Opened::Any, false},
+        // As when another program's lock has held the check up for most of its second.
+        {"the check alone", Opened::ForWriting, false},
+        {"the reading of the rows after the check", Opened::ForReading, false},
+        // Never read to its end however fast the disk: it is not trusted.
+        {"every read of a store larger than the budget", Opened::Any, true},
+    };
+    for (const auto& [slow, opened, largerThanAnyStore] : cases) {
+        SCOPED_TRACE(slow);
+        const TempFolder folder;
+        const auto file = folder.path() / "prefs.db";
+        {
+            Preferences made(file, savedValueReads);
+            made.setString("levels", levels);
+            made.flush();
+        }
+        if (largerThanAnyStore) {
+            Database database(file, Database::Access::Create);
+            database.execute("CREATE TABLE other (content)");
+            database.execute("INSERT INTO other VALUES (zeroblob(?))",
+                             {static_cast<std::int64_t>(platform::ReadBudget{}.bytes)});
+        }
+        const FullDisk disk;
+        disk.readSlowly(folder.path(), 100ms, opened);
+        Preferences preferences(file, savedValueReads);
+        EXPECT_EQ(preferences.getString("levels"), levels);
+        EXPECT_EQ(preferences.movedAside().has_value(), largerThanAnyStore);
+        if (largerThanAnyStore)
+            continue;
+        EXPECT_TRUE(preferences.openFailure());
+        EXPECT_FALSE(preferences.recovery()) << "nothing is told as lost or damaged";
+        EXPECT_FALSE(preferences.lostAny());
+
+        disk.readSlowly(folder.path(), 0ms);
+        preferences.setString("coins", coins(1));
+        preferences.flush();
+        EXPECT_FALSE(preferences.openFailure()) << "opened late";
+        EXPECT_TRUE(platform::setAside(file, platform::SaveFile::kMovedAsideSuffix).empty());
+        const Preferences reopened(file, savedValueReads);
+        EXPECT_FALSE(reopened.recovery());
+        EXPECT_EQ(reopened.getString("levels"), levels);
+        EXPECT_EQ(reopened.getString("coins"), coins(1));
+    }
+}
+
+/// A store with the coins in it, closed, in a folder where that user may write.
+fs::path storeOfNobody(const TempFolder& folder) {
+    fs::path file = folder.path() / "prefs.db";
+    {
+        Preferences made(file, savedValueReads);
+        made.setString("coins", coins(1));
+        made.flush();
+    }
+    for (const auto& entry : fs::directory_iterator(folder.path()))
+        EXPECT_EQ(::chown(entry.path().c_str(), kNobody, kNobody), 0);
+    EXPECT_EQ(::chown(folder.path().c_str(), kNobody, kNobody), 0);
+    return file;
+}
+
+bool mayWrite(const fs::path& file) {
+    return ::access(file.c_str(), W_OK) == 0;
+}
+
+// A run on a store that may not be written leaves SQLite's index of the log, and its log, as unwritable as
+// the store.
+TEST(Storage, AStoreThatMayNotBeWrittenIsToldAtTheStartAndSavesOnceItMayBe) {
+    const TempFolder folder;
+    const fs::path file = storeOfNobody(folder);
+    const auto playAsNobody = [&] {
+        becomeNobody();
+        std::string wrong;
+        fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        {
+            Preferences preferences(file, savedValueReads);
+            if (preferences.getString("coins") != coins(1))
+                wrong += "the coins are not read; ";
+            if (!preferences.savingRefusedUntold() || preferences.savingRefusedUntold())
+                wrong += "not told once at the start; ";
+            preferences.setString("coins", coins(2));
+            try {
+                preferences.flush();
+                wrong += "saved; ";
+            } catch (const platform::DatabaseError&) {
+                // Refused, as told.
+            }
+        }
+        if (mayWrite(file.string() + "-shm"))
+            wrong += "no unwritable index is left; ";
+        fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+        {
+            Preferences preferences(file, savedValueReads);
+            preferences.setString("coins", coins(3));
+            try {
+                preferences.flush();
+            } catch (const platform::DatabaseError& error) {
+                wrong += std::string("refused once the store may be written: ") + error.what() + "; ";
+            }
+            if (preferences.savingRefusedUntold())
+                wrong += "told though it saves; ";
+        }
+        if (Preferences(file, savedValueReads).getString("coins") != coins(3))
+            wrong += "the coins are not saved; ";
+        std::fputs(wrong.c_str(), stderr);
+        std::_Exit(wrong.empty() ? 0 : 1);
+    };
+    EXPECT_EXIT(playAsNobody(), testing::ExitedWithCode(0), "");
+}
+
+TEST(Storage, AnUnwritableIndexThatAnotherProgramHoldsIsLeftAsItIs) {
+    const TempFolder folder;
+    const fs::path file = storeOfNobody(folder);
+    const fs::path index = file.string() + "-shm";
+    // Open, whatever its mode bits say: the superuser passes them by.
+    const OtherProgram other(file, {"BEGIN", "SELECT count(*) FROM prefs"});
+    ASSERT_TRUE(platform::isFile(index));
+    fs::permissions(index, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    struct stat before {};
+    ASSERT_EQ(::stat(index.c_str(), &before), 0);
+    const auto openAsNobody = [&] {
+        becomeNobody();
+        { const Preferences preferences(file, savedValueReads); }
+        struct stat after {};
+        std::_Exit(::stat(index.c_str(), &after) == 0 && after.st_ino == before.st_ino &&
+                           platform::isFile(file.string() + "-wal")
+                       ? 0
+                       : 1);
+    };
+    EXPECT_EXIT(openAsNobody(), testing::ExitedWithCode(0), "") << "the index and log that it uses stay";
 }
 
 TEST(Storage, AFifoInTheFilesOrTheLogsPlaceIsRefusedAtOnceAndSaidAsWhatItIs) {

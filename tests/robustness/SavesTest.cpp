@@ -437,6 +437,35 @@ TEST(LostSaves, AFullDiskIsToldOnceAndWhatCannotBeWrittenWaitsForRoom) {
     EXPECT_EQ(game.saved("Large")[1], 'b') << "written once there is room";
 }
 
+TEST(LostSaves, SavesRefusedForAnotherReasonThanALockAreToldOnceAtTheStartOrAtTheFirstRefusal) {
+    const struct {
+        const char* refused;
+        bool fromTheStart;
+    } cases[]{{"a store that may not be written", true}, {"a disk that turns read-only in play", false}};
+    for (const auto& [refused, fromTheStart] : cases) {
+        SCOPED_TRACE(refused);
+        const FullDisk disk;
+        TestGame game(withCoins(kCoins));
+        if (fromTheStart)
+            game.restart(Greetings::Dismissed, [&] { disk.refuseWrites(game.dataFolder()); });
+        else
+            disk.refuseWrites(game.dataFolder());
+        DataUser::Instance().AddUserCoins(1);
+        game.settle();
+        ZQ::ZQCommonMsgDialog* told = notice();
+        ASSERT_TRUE(told);
+        EXPECT_NE(told->uiContent->text().find("cannot be saved"), std::string::npos)
+            << told->uiContent->text();
+        EXPECT_EQ(told->uiContent->text().find("damaged"), std::string::npos) << told->uiContent->text();
+        game.tap("OK");
+        game.settle();
+        DataUser::Instance().AddUserCoins(1);
+        game.wait(Preferences::kLongestRetry);
+        EXPECT_FALSE(notice()) << "told once";
+        EXPECT_EQ(game.coins(), kCoins + 2) << "play goes on";
+    }
+}
+
 TEST(LostSaves, AQuitWaitsOutAHeldLockAndWhatItCannotWriteIsToldAtTheNextStart) {
     using namespace std::chrono_literals;
     TestGame game(withCoins(kCoins));

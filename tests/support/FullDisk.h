@@ -1,7 +1,10 @@
 // A disk that fills up, for the preference store: while it lives, SQLite opens files through a file system
-// of its own that refuses to let the files of a folder grow past a size, as a full disk does.
+// of its own that refuses to let the files of a folder grow past a size, as a full disk does, and that may
+// read them slowly, or not at all, as a slow or a read-only disk does. It also tells when a statement waits
+// for a lock.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -24,6 +27,18 @@ public:
     /// From now on, the folder's files may grow by this many bytes in all. Files written without SQLite,
     /// the store's reserve among them, count towards what the folder holds.
     void leaveRoom(const std::filesystem::path& folder, std::uintmax_t bytes) const;
+    /// From now on, the folder's files may not be written, as on a disk that has turned read-only: a store
+    /// opened now is opened for reading only, as SQLite opens a file that may not be written, and a write to
+    /// a file opened before fails.
+    void refuseWrites(const std::filesystem::path& folder) const;
+    /// Which connections' reads a slow disk slows: SQLite opens a file for reading only, or also for writing.
+    enum class Opened { Any, ForReading, ForWriting };
+    /// From now on, each read of the folder's files takes this long, through the connections given.
+    void readSlowly(const std::filesystem::path& folder, std::chrono::milliseconds each,
+                    Opened opened = Opened::Any) const;
+    /// Returns once a statement, on any thread, has begun to wait for another program's lock after this was
+    /// last called: SQLite then sleeps between its tries.
+    void awaitALockWait() const;
 };
 
 } // namespace tavorin::test

@@ -78,6 +78,8 @@ std::string spoken(const std::vector<std::string>& keys) {
 
 constexpr const char* kOutOfSpace =
     "There is no room left on this device, so your progress cannot be saved until some space is freed.";
+constexpr const char* kRefused =
+    "Your progress cannot be saved on this device, so what you play now may be lost when the game closes.";
 
 } // namespace
 
@@ -109,6 +111,8 @@ std::optional<std::string> lostSavesNotice() {
             "may be lost.");
     if (store.outOfSpaceUntold())
         sentences.emplace_back(kOutOfSpace);
+    else if (store.savingRefusedUntold())
+        sentences.emplace_back(kRefused);
     else if (store.openFailure())
         sentences.emplace_back("Your progress cannot be saved at the moment; the game will keep trying.");
     if (sentences.empty())
@@ -159,10 +163,13 @@ std::optional<std::string> notKeptNotice() {
            lost + ", which could not be: the saved one was kept.";
 }
 
-std::optional<std::string> outOfSpaceNotice() {
-    if (!preferences().outOfSpaceUntold())
-        return std::nullopt;
-    return kOutOfSpace;
+std::optional<std::string> cannotSaveNotice() {
+    platform::Preferences& store = preferences();
+    if (store.outOfSpaceUntold())
+        return kOutOfSpace;
+    if (store.savingRefusedUntold())
+        return kRefused;
+    return std::nullopt;
 }
 
 void setAsideDamaged(std::string_view key, const std::string& logLine) {

@@ -37,8 +37,9 @@ bool recordsMerged();
 /// says what was not kept.
 std::optional<std::string> notKeptNotice();
 
-/// The first time in a run that a save has failed for want of disk space: the sentence that tells the player.
-std::optional<std::string> outOfSpaceNotice();
+/// The first time in a run that a save has failed for want of disk space, or been refused for another reason
+/// than a lock: the sentence that tells the player, unless the start has told it already.
+std::optional<std::string> cannotSaveNotice();
 
 /// Logs why an entry cannot be used and keeps its text under the key plus ".damaged".
 void setAsideDamaged(std::string_view key, const std::string& logLine);

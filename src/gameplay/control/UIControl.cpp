@@ -133,7 +133,7 @@ void UIControl::OnHomeShown() {
 }
 
 void UIControl::onUpdate() {
-    if (const auto notice = outOfSpaceNotice())
+    if (const auto notice = cannotSaveNotice())
         showSavesNotice(*notice, *canvas);
     // The saves opened late and the stores now hold more than the screens show. A merge while they are built
     // waits for them.

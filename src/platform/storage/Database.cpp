@@ -168,6 +168,10 @@ void Database::setBusyTimeout(std::chrono::milliseconds timeout) {
     check(sqlite3_busy_timeout(mConnection.get(), static_cast<int>(timeout.count())));
 }
 
+bool Database::readOnly() const {
+    return sqlite3_db_readonly(mConnection.get(), "main") == 1;
+}
+
 void Database::leaveLogOnClose() {
     check(sqlite3_db_config(mConnection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
 }

@@ -42,6 +42,7 @@ public:
     bool cutShort() const { return mFault == DatabaseFault::CutShort; }
     /// Another connection holds a lock that this one waited for in vain.
     bool busy() const { return mFault == DatabaseFault::Busy; }
+    DatabaseFault fault() const { return mFault; }
 
 private:
     DatabaseFault mFault;
@@ -86,6 +87,9 @@ public:
 
     /// How long a statement waits for another program's lock before it fails.
     void setBusyTimeout(std::chrono::milliseconds timeout);
+
+    /// The file was opened for reading only, since it may not be written: every change is refused.
+    bool readOnly() const;
 
     /// Closing then leaves the write-ahead log as it is, instead of writing it into the file.
     void leaveLogOnClose();

@@ -39,6 +39,17 @@ struct OpenFile {
 
 enum class WriteMode { ReplaceAndSync, Append };
 
+/// A write cut short is followed by another, which tells why it cannot go on: no room, say.
+void writeAll(const OpenFile& out, std::string_view content, const fs::path& file) {
+    while (!content.empty()) {
+        const ssize_t written = write(out.descriptor, content.data(), content.size());
+        if (written >= 0)
+            content.remove_prefix(static_cast<std::size_t>(written));
+        else if (errno != EINTR)
+            fail("cannot write", file);
+    }
+}
+
 void writeFile(const fs::path& file, std::string_view content, WriteMode mode) {
     if (file.has_parent_path())
         fs::create_directories(file.parent_path());
@@ -47,15 +58,32 @@ void writeFile(const fs::path& file, std::string_view content, WriteMode mode) {
                        O_WRONLY | O_CREAT | O_NOFOLLOW | (mode == WriteMode::Append ? O_APPEND : O_TRUNC));
     if (out.descriptor < 0)
         fail("cannot write", file);
-    while (!content.empty()) {
-        const ssize_t written = write(out.descriptor, content.data(), content.size());
-        if (written >= 0)
-            content.remove_prefix(static_cast<std::size_t>(written));
-        else if (errno != EINTR)
-            fail("cannot write", file);
-    }
+    writeAll(out, content, file);
     if (mode == WriteMode::ReplaceAndSync && fsync(out.descriptor) != 0)
         fail("cannot write", file);
+}
+
+/// Copies a file and syncs the copy. Unlike the standard library's copy, which calls a copy that the disk cut
+/// short an I/O error, it fails with the system's own cause.
+void copyAndSync(const fs::path& from, const fs::path& to) {
+    const OpenFile in(from, O_RDONLY);
+    if (in.descriptor < 0)
+        fail("cannot read", from);
+    const OpenFile out(to, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    if (out.descriptor < 0)
+        fail("cannot write", to);
+    std::array<char, 65536> block;
+    for (;;) {
+        const ssize_t count = read(in.descriptor, block.data(), block.size());
+        if (count == 0)
+            break;
+        if (count > 0)
+            writeAll(out, {block.data(), static_cast<std::size_t>(count)}, to);
+        else if (errno != EINTR)
+            fail("cannot read", from);
+    }
+    if (fsync(out.descriptor) != 0)
+        fail("cannot write", to);
 }
 
 } // namespace
@@ -243,7 +271,9 @@ std::optional<int> asideNumber(const std::string& name, const std::string& named
     return std::stoi(rest);
 }
 
-/// A second name for a file, or else a synced copy under it.
+/// A second name for a file, or else a synced copy under it. The copy is written under a draft name of its
+/// own, which no set-aside name matches, so that a copy cut short by a full disk or a kill never takes a
+/// number: the next try writes the same one again.
 void linkOrCopy(const fs::path& from, const fs::path& to) {
     // A log left under the name by a set whose file has gone is no part of this one.
     fs::remove(to);
@@ -251,8 +281,15 @@ void linkOrCopy(const fs::path& from, const fs::path& to) {
     fs::create_hard_link(from, to, refused);
     if (!refused)
         return;
-    fs::copy_file(from, to);
-    syncFile(to);
+    const fs::path draft = to.string() + ".draft";
+    try {
+        copyAndSync(from, draft);
+        fs::rename(draft, to);
+    } catch (const std::system_error&) {
+        std::error_code ignored;
+        fs::remove(draft, ignored);
+        throw;
+    }
 }
 
 } // namespace

@@ -32,6 +32,12 @@ bool acceptEverything(std::string_view /*key*/, const SqlValue& /*value*/) {
     return true;
 }
 
+/// A save kept out by a lock, by the clock or by a full disk goes through once that has passed; any other
+/// failure is told as saves refused.
+bool refuses(DatabaseFault fault) {
+    return fault == DatabaseFault::Other || fault == DatabaseFault::Damaged;
+}
+
 void addOnce(std::vector<std::string>& keys, std::string key) {
     if (std::ranges::find(keys, key) == keys.end())
         keys.push_back(std::move(key));
@@ -76,17 +82,23 @@ void Preferences::open(bool atStart) {
         withRoom([this, atStart] {
             mFile.open([this, atStart](Recovery& found) {
                 // What a late open finds is not told, and so not noted either.
-                if (atStart)
+                // Nor what rows the clock kept from being read: the file is not checked yet.
+                if (atStart && !found.outOfTime)
                     mUntoldNoted = noteUntold(found);
             });
         });
         mOpenFailure.reset();
         mReserve.keep();
+        if (mFile.database().readOnly())
+            mRefused = mFile.path().string() + " may not be written";
     } catch (const std::exception& error) {
         mOpenFailure = error.what();
-        if (const auto* databaseError = dynamic_cast<const DatabaseError*>(&error);
-            databaseError && databaseError->full())
+        const auto* databaseError = dynamic_cast<const DatabaseError*>(&error);
+        mOpenFault = databaseError ? databaseError->fault() : DatabaseFault::Other;
+        if (mOpenFault == DatabaseFault::Full)
             mReserve.ranOutOfRoom();
+        else if (refuses(mOpenFault))
+            mRefused = mOpenFailure;
     }
     // What was found, whether the file opened or not: a file that cannot be opened is read as it stands.
     const Recovery& found = mFile.found();
@@ -95,9 +107,11 @@ void Preferences::open(bool atStart) {
         mEntries.insert_or_assign(key, restored.row.value);
     mRead = mEntries;
     mLastSequence = std::max(mLastSequence, found.lastSequence);
-    // A file from which nothing is missing or older has lost nothing; the failure to open it is told apart.
-    if (((!found.fileSound || found.noted) && (mFile.isOpen() || found.incomplete())) ||
-        !found.behind.empty())
+    // A file from which nothing is missing or older has lost nothing; the failure to open it is told apart. A
+    // file that could not be checked tells of no loss: what could be read is played until it opens.
+    if (!mFile.unchecked() &&
+        (((!found.fileSound || found.noted) && (mFile.isOpen() || found.incomplete())) ||
+         !found.behind.empty()))
         mRecovery = found;
 }
 
@@ -192,7 +206,16 @@ std::vector<SavedRow> Preferences::takePending() {
 }
 
 void Preferences::write(const std::vector<SavedRow>& save) {
+    mFile.database().setBusyTimeout(patienceLeft());
     writeSavedRows(mFile.database(), save);
+}
+
+std::chrono::milliseconds Preferences::patienceLeft() const {
+    if (!mWaitUntil)
+        return {};
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(*mWaitUntil - BackgroundWriter::Clock::now());
+    return std::max(left, std::chrono::milliseconds::zero());
 }
 
 void Preferences::flush() {
@@ -205,8 +228,12 @@ void Preferences::flush() {
         throw DatabaseError("an earlier save still waits for the file", DatabaseFault::Busy);
     }
     try {
-        if (!mFile.isOpen())
+        if (!mFile.isOpen()) {
+            // No frame waits for a lock that kept the file closed; a quit waits only what is left of its
+            // patience.
+            mFile.setPatience(patienceLeft());
             openLate();
+        }
         withRoom([this] { write(takePending()); });
     } catch (const DatabaseError& error) {
         failed(error);
@@ -215,6 +242,7 @@ void Preferences::flush() {
     mPending.clear();
     mRetryWait = kFirstRetry;
     mChangedSinceCopy = true;
+    mRefused.reset();
     // What a quit or a trip to the background could not write has reached the file after all.
     if (std::exchange(mUnsavedNoted, false)) {
         std::error_code ignored;
@@ -225,8 +253,12 @@ void Preferences::flush() {
 void Preferences::failed(const DatabaseError& error) {
     mUntilRetry = mRetryWait;
     mRetryWait = std::min(mRetryWait * 2, kLongestRetry);
-    if (error.full())
+    // A late open fails for what kept the file closed.
+    const DatabaseFault fault = mFile.isOpen() ? error.fault() : mOpenFault;
+    if (fault == DatabaseFault::Full)
         mReserve.ranOutOfRoom();
+    else if (refuses(fault))
+        mRefused = error.what();
 }
 
 void Preferences::tick(double elapsed) {
@@ -247,15 +279,15 @@ void Preferences::tick(double elapsed) {
     }
 }
 
-std::optional<std::string> Preferences::flushWithin(std::chrono::milliseconds patience) {
+std::optional<std::string> Preferences::flushWithin(std::chrono::steady_clock::time_point deadline) {
     std::optional<std::string> failure;
+    mWaitUntil = deadline;
     try {
-        if (mFile.isOpen())
-            mFile.database().setBusyTimeout(patience);
         flush();
     } catch (const DatabaseError& error) {
         failure = error.what();
     }
+    mWaitUntil.reset();
     if (mFile.isOpen())
         mFile.database().setBusyTimeout({});
     if (!failure && !mPending.empty())
@@ -337,10 +369,7 @@ Unsaved Preferences::flushBeforeQuit(std::chrono::milliseconds patience) {
         settleBackground();
         reason = mBackgroundResult ? mBackgroundResult->reason : "";
     }
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - BackgroundWriter::Clock::now());
-    Unsaved unsaved{.reason =
-                        flushWithin(std::max(left, std::chrono::milliseconds::zero())).value_or(reason)};
+    Unsaved unsaved{.reason = flushWithin(deadline).value_or(reason)};
     unsaved.keys.assign(mPending.begin(), mPending.end());
     if (unsaved.keys.empty())
         unsaved.reason.clear();
@@ -362,7 +391,7 @@ void Preferences::flushInBackground(std::chrono::milliseconds patience) {
         mBackground->wait();
         settleBackground();
     }
-    if (!flushWithin({}))
+    if (!flushWithin(BackgroundWriter::Clock::now()))
         return;
     // A file that cannot be opened will not open by waiting: the next start hears what is missing.
     if (!mFile.isOpen()) {
@@ -432,6 +461,8 @@ std::vector<std::string> Preferences::lossReport() const {
     }
     if (!mUnsavedInLastRun.empty())
         lines.push_back("the last run could not save " + keyList(mUnsavedInLastRun));
+    if (mRefused && !mOpenFailure)
+        lines.push_back("saves are refused, since " + *mRefused);
     return lines;
 }
 

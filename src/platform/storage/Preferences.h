@@ -49,9 +49,9 @@ public:
 
     /// A file whose structure or rows do not check out is rebuilt beside itself from the versions of each
     /// entry that the file, its log and the last good copy still hold, and then moved aside. A file that
-    /// cannot be opened at all, say on a full disk, leaves the entries that can be read in memory, and every
-    /// save tries to open it again, keeping the changes made meanwhile. The check tells whether a value reads
-    /// as its key's record.
+    /// cannot be opened at all, say on a full disk, or that another program's lock or a slow disk kept from
+    /// being checked, leaves the entries that can be read in memory, and every save tries to open it again,
+    /// keeping the changes made meanwhile. The check tells whether a value reads as its key's record.
     explicit Preferences(const std::filesystem::path& file, RecordCheck check = {}, Reserve::Room room = {});
     Preferences(Preferences&&) noexcept;
     Preferences& operator=(Preferences&&) = delete;
@@ -102,6 +102,9 @@ public:
     bool outOfSpace() const { return mReserve.outOfRoom(); }
     /// Whether the disk is out of space for the first time that this asks in a run: the player is told once.
     bool outOfSpaceUntold() { return mReserve.outOfRoomUntold(); }
+    /// Whether saves are refused, for the first time that this asks in a run, for another reason than a lock
+    /// or a full disk: the file may not be written, or cannot be opened. The player is told once.
+    bool savingRefusedUntold() { return mRefused && !std::exchange(mRefusedTold, true); }
     /// Saved state may be missing or older than it was: recovered with gaps, or not written by the last run.
     bool lostAny() const { return (mRecovery && mRecovery->incomplete()) || !mUnsavedInLastRun.empty(); }
     /// Lines that say where a recovered state came from, what is missing or older, and what the last run
@@ -123,8 +126,11 @@ private:
     /// Opens the file that could not be opened before, and merges what it holds with the changes made
     /// meanwhile. Throws DatabaseError when it still cannot be opened.
     void openLate();
-    /// Returns why it failed, if it did; the changes then stay pending.
-    std::optional<std::string> flushWithin(std::chrono::milliseconds patience);
+    /// Waits for another program's lock until the deadline, in all, a late open included. Returns why it
+    /// failed, if it did; the changes then stay pending.
+    std::optional<std::string> flushWithin(std::chrono::steady_clock::time_point deadline);
+    /// What is left of a quit's patience, while one flushes; none for a frame.
+    std::chrono::milliseconds patienceLeft() const;
     /// The pending changes as one save, with a sequence above every earlier one.
     std::vector<SavedRow> takePending();
     void write(const std::vector<SavedRow>& save);
@@ -157,6 +163,13 @@ private:
     std::optional<Recovery> mRecovery;
     std::vector<std::string> mUnsavedInLastRun;
     std::optional<std::string> mOpenFailure;
+    /// What kept the file closed, while it is.
+    DatabaseFault mOpenFault = DatabaseFault::Other;
+    /// Why saves are refused, for another reason than a lock or a full disk, until one goes through.
+    std::optional<std::string> mRefused;
+    bool mRefusedTold = false;
+    /// Until when a flush may wait for a lock: set only while a quit or a trip to the background flushes.
+    std::optional<std::chrono::steady_clock::time_point> mWaitUntil;
     /// The sequence of the newest save, of this run or any before it.
     std::int64_t mLastSequence = 0;
 

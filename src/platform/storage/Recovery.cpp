@@ -63,9 +63,9 @@ std::vector<Candidate> rowsThrough(const std::filesystem::path& file, Database::
     return rows;
 }
 
-/// The rows that SQLite returns; whether it got through all of them.
+/// The rows that SQLite returns; whether it got through all of them, and if not, whether time ran out.
 bool readRows(const std::filesystem::path& file, Source source, std::vector<Candidate>& into,
-              bool asItStands = false) {
+              bool asItStands = false, bool* outOfTime = nullptr) {
     const std::filesystem::path logFile = file.string() + "-wal";
     // A file that is not there, or was never written, holds nothing to lose.
     if (fileSize(file).value_or(0) == 0 && !isFile(logFile))
@@ -83,6 +83,8 @@ bool readRows(const std::filesystem::path& file, Source source, std::vector<Cand
             return true;
         } catch (const DatabaseError& error) {
             // The pages give what SQLite could not reach, or in time.
+            if (outOfTime)
+                *outOfTime = error.cutShort();
             if (error.damaged() || error.cutShort())
                 return false;
         } catch (const std::bad_alloc&) {
@@ -184,8 +186,8 @@ void choose(Recovery& recovery, const std::string& key, std::vector<Candidate>& 
 /// The store's rows, first as SQLite returns them and then page by page with its log; whether both got to
 /// the end.
 bool readStore(const std::filesystem::path& file, Source rows, Source pages, Source log,
-               std::vector<Candidate>& into, bool asItStands = false) {
-    const bool rowsWhole = readRows(file, rows, into, asItStands);
+               std::vector<Candidate>& into, bool asItStands = false, bool* outOfTime = nullptr) {
+    const bool rowsWhole = readRows(file, rows, into, asItStands, outOfTime);
     const bool pagesWhole = readPages(file, pages, log, into);
     return rowsWhole && pagesWhole;
 }
@@ -269,7 +271,7 @@ Recovery recover(const SavePlaces& places, const RecordCheck& check) {
             recovery.unreadable = each.filename().string() + " " + *why;
     }
     recovery.fileReadWhole = readStore(places.file, Source::File, Source::FilePages, Source::Log, candidates,
-                                       places.fileAsItStands) &&
+                                       places.fileAsItStands, &recovery.outOfTime) &&
                              !recovery.unreadable;
     if (!readRows(places.copy, Source::Copy, candidates))
         readPages(places.copy, Source::CopyPages, Source::CopyPages, candidates);

@@ -61,6 +61,8 @@ struct Recovery {
     std::vector<std::string> behind;
     /// SQLite read every row of the file, and its pages were read to the end.
     bool fileReadWhole = false;
+    /// SQLite's reading of the file's rows was stopped by the clock, which tells nothing of the file itself.
+    bool outOfTime = false;
     /// Every row that SQLite returns checks out, and none is older than a version found elsewhere, but those
     /// that the copy holds newer (behind).
     bool fileSound = false;

@@ -2,7 +2,11 @@
 
 #include "platform/storage/Files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <exception>
 #include <new>
 #include <system_error>
@@ -12,8 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Another program that is only looking at the file locks it for a moment.
-constexpr std::chrono::milliseconds kOpeningPatience{5000};
 /// What SQLite keeps beside a database: its log, the log's index, and a rollback journal.
 constexpr std::array<std::string_view, 3> kCompanions{"-wal", "-shm", "-journal"};
 
@@ -25,6 +27,53 @@ void removeWithCompanions(const fs::path& file) {
 
 bool holdsAnything(const fs::path& file) {
     return fileSize(file).value_or(0) > 0 || isFile(file.string() + "-wal");
+}
+
+/// Larger than any store, so that no check of it gets to the end.
+bool overBudget(const fs::path& file) {
+    const ReadBudget budget;
+    return fileSize(file).value_or(0) >= budget.bytes ||
+           fileSize(file.string() + "-wal").value_or(0) >= budget.bytes;
+}
+
+DatabaseError failureOf(const std::system_error& error) {
+    return {error.what(), meansNoRoom(error.code().value()) ? DatabaseFault::Full : DatabaseFault::Other};
+}
+
+bool unwritable(const fs::path& file) {
+    return isFile(file) && ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0;
+}
+
+/// Whether any program holds a lock on any byte of the file, this one among them. Only while no connection
+/// of this process is open, since closing a descriptor of the file drops the locks that the process holds.
+bool lockedByAny(const fs::path& file) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return errno != ENOENT;
+    struct flock lock {
+        .l_type = F_WRLCK, .l_whence = SEEK_SET, .l_start = 0, .l_len = 0, .l_pid = 0
+    };
+    const bool held = ::fcntl(descriptor, F_OFD_GETLK, &lock) != 0 || lock.l_type != F_UNLCK;
+    ::close(descriptor);
+    return held;
+}
+
+/// A run on a store that may not be written leaves SQLite's index of the log, and an empty log, as unwritable
+/// as the store was, and they would refuse every save even once the store may be written again. Neither
+/// holds anything that SQLite does not make anew, so they go where no program uses them: every connection
+/// keeps a lock on the store, and on the index too unless it keeps the index to itself.
+void mendLogAndIndex(const fs::path& file) {
+    const fs::path index = file.string() + "-shm";
+    const fs::path log = file.string() + "-wal";
+    const bool staleIndex = unwritable(index);
+    const bool staleLog = unwritable(log) && fileSize(log) == 0;
+    if ((!staleIndex && !staleLog) || lockedByAny(file) || lockedByAny(index))
+        return;
+    std::error_code ignored;
+    if (staleIndex)
+        fs::remove(index, ignored);
+    if (staleLog)
+        fs::remove(log, ignored);
 }
 
 /// Whether a kept-aside name is the file itself: a second name for it, or, where the disk has no links, a
@@ -54,8 +103,9 @@ SaveFile::SaveFile(fs::path file, RecordCheck check) : mFile(std::move(file)), m
 SaveFile::~SaveFile() = default;
 
 void SaveFile::connect() {
+    mendLogAndIndex(mFile);
     mDatabase.emplace(mFile, Database::Access::Create);
-    mDatabase->setBusyTimeout(kOpeningPatience);
+    mDatabase->setBusyTimeout(mPatience);
 }
 
 std::vector<fs::path> SaveFile::leftovers() const {
@@ -74,6 +124,7 @@ std::vector<fs::path> SaveFile::leftovers() const {
 
 void SaveFile::open(const std::function<void(Recovery&)>& gathered) {
     mDatabase.reset();
+    mUnchecked = false;
     if (mFile == Database::kInMemory) {
         connect();
         prepare();
@@ -117,10 +168,12 @@ void SaveFile::open(const std::function<void(Recovery&)>& gathered) {
         structureSound = false;
         if (mDatabase)
             mDatabase->liftLimit();
-        // A structure that cannot be checked in time is not trusted either.
-        if (!error.damaged() && !error.cutShort()) {
+        // A check that a lock kept out or the clock stopped tells nothing of the file, which stays as it is
+        // to be opened later; only a file larger than any store is not trusted without one.
+        if (!error.damaged() && !(error.cutShort() && overBudget(mFile))) {
             mDatabase.reset();
             failure = std::current_exception();
+            mUnchecked = error.busy() || error.cutShort();
         }
     } catch (const std::bad_alloc&) {
         // A file made to cost more than there is to give is damaged like any other.
@@ -128,6 +181,12 @@ void SaveFile::open(const std::function<void(Recovery&)>& gathered) {
     }
     if (failure)
         std::rethrow_exception(failure);
+    if (mFound.outOfTime && !overBudget(mFile)) {
+        mDatabase.reset();
+        mUnchecked = true;
+        throw DatabaseError(mFile.string() + ": its rows were not all read in time, so it is not checked yet",
+                            DatabaseFault::CutShort);
+    }
     mFound.fileSound = mFound.fileSound && structureSound;
     if (!mFound.fileSound) {
         rebuild();
@@ -197,8 +256,7 @@ void SaveFile::rebuild() {
     } catch (const std::system_error& error) {
         std::error_code ignored;
         fs::remove(draft, ignored);
-        throw DatabaseError(error.what(),
-                            meansNoRoom(error.code().value()) ? DatabaseFault::Full : DatabaseFault::Other);
+        throw failureOf(error);
     } catch (...) {
         // A full disk among them: the file stays as it was, and the next open tries again.
         std::error_code ignored;
@@ -216,8 +274,9 @@ void SaveFile::rebuild() {
         fs::rename(rebuiltFile(), mFile);
         syncFolder(mFile.parent_path());
     } catch (const std::system_error& error) {
-        // What is kept aside, and the replacement, are read by the next open.
-        throw DatabaseError(error.what(), false);
+        // What is kept aside, and the replacement, are read by the next open; a copy kept aside may have
+        // found no room.
+        throw failureOf(error);
     }
     removeOldMovedAside();
     connect();

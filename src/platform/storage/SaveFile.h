@@ -4,6 +4,7 @@
 
 #include "platform/storage/Recovery.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -18,6 +19,9 @@ public:
     /// Moved-aside files are kept, newest first, up to this many; a rebuild removes older ones.
     static constexpr std::size_t kMovedAsideKept = 3;
     static constexpr std::string_view kMovedAsideSuffix = ".damaged";
+    /// Another program that is only looking at the file locks it for a moment: the first open waits this
+    /// long.
+    static constexpr std::chrono::milliseconds kOpeningPatience{5000};
 
     SaveFile(std::filesystem::path file, RecordCheck check);
     SaveFile(SaveFile&&) = default;
@@ -30,7 +34,12 @@ public:
     /// leaves the file and its log as they were; a file that is a symbolic link is never opened, and found()
     /// holds what its target and the target's log hold.
     void open(const std::function<void(Recovery&)>& gathered = {});
+    /// How long the next open() waits for another program's lock at each step.
+    void setPatience(std::chrono::milliseconds patience) { mPatience = patience; }
     bool isOpen() const { return mDatabase.has_value(); }
+    /// The last open() could not check the file, kept out by a lock or stopped by the clock: it left the file
+    /// as it is, and what it found tells of no damage.
+    bool unchecked() const { return mUnchecked; }
     /// Only while it is open.
     Database& database() { return *mDatabase; }
     /// The winners of the last open().
@@ -61,6 +70,8 @@ private:
     std::optional<Database> mDatabase;
     Recovery mFound;
     std::optional<std::filesystem::path> mMovedAside;
+    std::chrono::milliseconds mPatience = kOpeningPatience;
+    bool mUnchecked = false;
 };
 
 } // namespace tavorin::platform
