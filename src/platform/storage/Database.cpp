@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <array>
 #include <system_error>
 
 namespace tavorin::platform {
@@ -165,7 +167,26 @@ void Database::transaction(const std::function<void()>& work) {
 }
 
 void Database::setBusyTimeout(std::chrono::milliseconds timeout) {
-    check(sqlite3_busy_timeout(mConnection.get(), static_cast<int>(timeout.count())));
+    // SQLite's own timeout counts only the time it meant to sleep, so every sleep that runs over adds up.
+    mPatience->timeout = timeout;
+    check(sqlite3_busy_handler(
+        mConnection.get(), timeout > std::chrono::milliseconds::zero() ? waitOut : nullptr, mPatience.get()));
+}
+
+int Database::waitOut(void* patience, int tries) {
+    using namespace std::chrono_literals;
+    static constexpr std::array kSleeps{1ms, 2ms, 5ms, 10ms, 15ms, 20ms, 25ms, 25ms, 25ms, 50ms, 50ms, 100ms};
+    auto& wait = *static_cast<Patience*>(patience);
+    const auto now = std::chrono::steady_clock::now();
+    if (tries == 0)
+        wait.until = now + wait.timeout;
+    if (now >= wait.until)
+        return 0;
+    const auto sleep = kSleeps[std::min(static_cast<std::size_t>(tries), kSleeps.size() - 1)];
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(wait.until - now);
+    // Through SQLite, so that the file system beneath sees the wait.
+    sqlite3_sleep(static_cast<int>(std::min(sleep, left).count()));
+    return 1;
 }
 
 bool Database::readOnly() const {

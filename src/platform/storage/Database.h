@@ -85,7 +85,8 @@ public:
     /// Keeps either all of the work's changes or none.
     void transaction(const std::function<void()>& work);
 
-    /// How long a statement waits for another program's lock before it fails.
+    /// How long a statement waits for another program's lock before it fails, by the clock: the wait ends
+    /// then, however the sleeps between its tries fell.
     void setBusyTimeout(std::chrono::milliseconds timeout);
 
     /// The file was opened for reading only, since it may not be written: every change is refused.
@@ -126,6 +127,15 @@ private:
     std::unique_ptr<sqlite3, Close> mConnection;
     /// Apart from the connection, so that SQLite's pointer to it survives a move.
     std::unique_ptr<Deadline> mDeadline = std::make_unique<Deadline>();
+    struct Patience {
+        std::chrono::milliseconds timeout{0};
+        std::chrono::steady_clock::time_point until;
+    };
+    /// SQLite's busy handler: sleeps a little longer at each try, and gives up at the deadline.
+    static int waitOut(void* patience, int tries);
+
+    /// Apart from the connection too, for that handler.
+    std::unique_ptr<Patience> mPatience = std::make_unique<Patience>();
     std::chrono::milliseconds mBudget{0};
 };
 

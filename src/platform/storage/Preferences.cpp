@@ -231,7 +231,7 @@ void Preferences::flush() {
         if (!mFile.isOpen()) {
             // No frame waits for a lock that kept the file closed; a quit waits only what is left of its
             // patience.
-            mFile.setPatience(patienceLeft());
+            mFile.waitForLocksUntil(mWaitUntil.value_or(BackgroundWriter::Clock::now()));
             openLate();
         }
         withRoom([this] { write(takePending()); });

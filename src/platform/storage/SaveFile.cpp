@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <exception>
@@ -105,7 +106,10 @@ SaveFile::~SaveFile() = default;
 void SaveFile::connect() {
     mendLogAndIndex(mFile);
     mDatabase.emplace(mFile, Database::Access::Create);
-    mDatabase->setBusyTimeout(mPatience);
+    const auto left = mWaitUntil ? std::chrono::duration_cast<std::chrono::milliseconds>(
+                                       *mWaitUntil - std::chrono::steady_clock::now())
+                                 : kOpeningPatience;
+    mDatabase->setBusyTimeout(std::max(left, std::chrono::milliseconds::zero()));
 }
 
 std::vector<fs::path> SaveFile::leftovers() const {

@@ -34,8 +34,9 @@ public:
     /// leaves the file and its log as they were; a file that is a symbolic link is never opened, and found()
     /// holds what its target and the target's log hold.
     void open(const std::function<void(Recovery&)>& gathered = {});
-    /// How long the next open() waits for another program's lock at each step.
-    void setPatience(std::chrono::milliseconds patience) { mPatience = patience; }
+    /// Until when the next open() waits for another program's lock, every step of it together; without a
+    /// deadline each step waits as long as the opening patience.
+    void waitForLocksUntil(std::chrono::steady_clock::time_point deadline) { mWaitUntil = deadline; }
     bool isOpen() const { return mDatabase.has_value(); }
     /// The last open() could not check the file, kept out by a lock or stopped by the clock: it left the file
     /// as it is, and what it found tells of no damage.
@@ -70,7 +71,7 @@ private:
     std::optional<Database> mDatabase;
     Recovery mFound;
     std::optional<std::filesystem::path> mMovedAside;
-    std::chrono::milliseconds mPatience = kOpeningPatience;
+    std::optional<std::chrono::steady_clock::time_point> mWaitUntil;
     bool mUnchecked = false;
 };
 
