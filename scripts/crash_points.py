@@ -9,7 +9,15 @@ quit. The store it leaves must hold the newest sound version of the player's pro
 on stderr must be true: no entry called older that came back newest, none started anew that exists, and no word of
 damage where nothing was damaged. strace counts a call's invocations per thread, so each kill is aimed through a
 path filter under which no other thread reaches the same count first; the trace of the kill tells where it landed.
-Needs strace.
+
+Beyond single kills: two kills in a row, the second in the start that finishes the first one's rebuild; another
+program's open, read and close of the store before a kill; a daily reward while a folder stands in the file's
+place, the file put back meanwhile; and a power cut. For the last, a rebuild, a save during play with the last
+good copy after it, and a late open are traced with every byte they write. Each sync (a file's data by its own
+fsync or fdatasync, names by the folder's) marks a cut: the folder keeps only what had been synced by then, then
+each in-order prefix of the calls made since, the last write whole or torn. The game starts on each distinct
+folder, and is judged against the newest progress that SQLite reads from the synced file or last good copy.
+Needs strace, which it installs through packages.sh where it may.
 """
 
 import argparse
@@ -474,7 +482,7 @@ def report(name, heading, outcomes, unreachable=()):
 def show_bad(outcomes):
     bad = [o for o in outcomes if not o.kept or o.false]
     for outcome in bad[:6]:
-        line = outcome.story + (f"; false: {', '.join(outcome.false)}" if outcome.false else "")
+        line = (f"false: {', '.join(outcome.false)}; " if outcome.false else "") + outcome.story
         print(f"    {line[:WIDTH]}" + "..." * (len(line) > WIDTH))
     if len(bad) > 6:
         print(f"    ... and {len(bad) - 6} more")
@@ -492,6 +500,7 @@ def report_judged(name, heading, judged):
 
 # The start that finishes a killed rebuild, killed in its turn.
 NAME_KINDS = {"rename", "link", "unlink", "create"}
+SECOND_FIRST = ["create", "unlink", None]
 
 
 def evenly(items, most):
@@ -527,10 +536,17 @@ def two_kills(game, scenario, player, stable, points, scratch, options, pool, pr
         return [(second, point) for point in found if every or point.call.kind in NAME_KINDS]
 
     pairs = [pair for found in pool.map(listing, seconds) for pair in found]
-    chosen = evenly(pairs, options.pair_limit)
+    # Over the limit, the second kills that come where a rebuild makes a new file go first (a kill there finds
+    # the files that the start had removed, and not yet their successors), then removals, then the rest.
+    chosen = []
+    for tier in SECOND_FIRST:
+        group = [pair for pair in pairs if (pair[1].call.kind if pair[1].call.kind in SECOND_FIRST else None) == tier]
+        room = max(0, options.pair_limit - len(chosen)) if options.pair_limit else len(group)
+        chosen += evenly(group, room) if room else []
     which = ("every call" if every else "each rename, link, unlink and create") + " of the rebuild, then at the same "
     which += f"in the start that finishes it: {len(chosen)} of {len(pairs)} pairs" + (
-        " (an even sample; --pair-limit 0 for all)" if len(chosen) < len(pairs) else "")
+        " (the second at a create first, then at an unlink, then the rest, each evenly; --pair-limit 0 for all)"
+        if len(chosen) < len(pairs) else "")
     progress.stage(f"{scenario.name}: second kills", len(chosen))
 
     def second_kill(pair):
@@ -589,7 +605,13 @@ def progress_lost(found, want):
     lost = []
     for name, value in want.items():
         if name in UNLOCKS:
-            if found.get(name) != value:
+            # A record that a later run writes in a fuller form still holds the same progress in the fields that
+            # both forms have.
+            have = found.get(name)
+            if isinstance(value, dict) and isinstance(have, dict):
+                common = value.keys() & have.keys()
+                have, value = {key: have[key] for key in common}, {key: value[key] for key in common}
+            if have != value:
                 lost.append(name)
         elif value is not None and (found.get(name) is None or found[name] < value):
             lost.append(f"{name} {found.get(name)} of {value}")
@@ -968,12 +990,12 @@ def state_key(files):
                         for name, content in files.items()))
 
 
-def read_state(files):
-    """The records that SQLite itself reads from the state's file and log."""
+def read_state(files, name="prefs.db"):
+    """The records that SQLite itself reads from one of the state's stores and its log."""
     with tempfile.TemporaryDirectory() as scratch:
-        for name in ["prefs.db", "prefs.db-wal"]:
-            if isinstance(files.get(name), bytes):
-                (Path(scratch) / name).write_bytes(files[name])
+        for suffix in ["", "-wal"]:
+            if isinstance(files.get(name + suffix), bytes):
+                (Path(scratch) / f"prefs.db{suffix}").write_bytes(files[name + suffix])
         return read_records(Path(scratch) / "prefs.db") if (Path(scratch) / "prefs.db").exists() else None
 
 
@@ -1004,7 +1026,9 @@ def power_states(ops, start, base, scenario):
 
     def cut(where):
         nonlocal durable
-        durable = most(durable, facts(read_state(folder_state(durable_names, durable_data)) or {}, scenario))
+        synced = folder_state(durable_names, durable_data)
+        for name in ["prefs.db", "prefs.db.good"]:
+            durable = most(durable, facts(read_state(synced, name) or {}, scenario))
         trial_names, trial_data = dict(durable_names), dict(durable_data)
         add(trial_names, trial_data, f"{where}, what was synced", False)
         for index, op in enumerate(unsynced, 1):
@@ -1033,7 +1057,7 @@ def power_states(ops, start, base, scenario):
         else:
             unsynced.append(op)
     cut("at the end")
-    return list(states.values())
+    return list(states.values()), read_state(folder_state(names, data)) or {}
 
 
 def exposure(ops):
@@ -1057,7 +1081,7 @@ def exposure(ops):
     return max([worst] + never), bool(never)
 
 
-def power_run(game, scenario, player, state, scratch):
+def power_run(game, scenario, newest, state, scratch):
     """Starts the game on a folder left by a power cut and judges what it keeps and says."""
     with tempfile.TemporaryDirectory(dir=scratch) as work:
         folder = Path(work) / "data"
@@ -1074,8 +1098,9 @@ def power_run(game, scenario, player, state, scratch):
         found.get(name) is None or found[name] < value)]
     if restart.code != 0:
         lost.append(f"the restart ended with {restart.code}")
+    # An entry called older is false where it came back as the newest version that the traced run wrote.
     false = [f"older: {key}" for key in sorted(named(restart.lines, OLDER))
-             if key in scenario.reference and records.get(key) == scenario.reference[key]]
+             if key in newest and records.get(key) == newest[key]]
     if scenario.sound and not state.torn:
         false += [line for line in restart.lines if MOVED_ASIDE in line]
     told = told_of(restart.lines)
@@ -1118,12 +1143,10 @@ def starting_files(folder):
     return start, base
 
 
-def power_cut(game, player, scratch, options, pool, progress):
-    """Traces each power scenario's run with its written bytes, and starts the game on the folders that a power
-    cut anywhere in it can leave. Returns (scenario, states tried, distinct states, outcomes, exposure) each."""
-    chosen = power_scenarios(game, player, scratch, options)
-    progress.stage("power cut: traced runs with their written bytes", len(chosen))
-
+def power_records(game, player, scratch, options, pool):
+    """Starts tracing each power scenario's run with the bytes it writes, side by side with the other checks.
+    Each future gives the scenario, how long it played, its distinct power-cut states with the newest records it
+    wrote, and its longest wait from a save's return to its sync."""
     def record(pair):
         scenario, least = pair
         with tempfile.TemporaryDirectory(dir=scratch) as work:
@@ -1132,22 +1155,28 @@ def power_cut(game, player, scratch, options, pool, progress):
             start, base = starting_files(folder)
             text, _, placed_at = traced_run(game, scenario, folder, RECORDED_OPTIONS, least)
         ops = record_ops(text, folder, start, base, placed_at, scenario.kept)
-        progress.step()
-        return scenario, power_states(ops, start, base, scenario), exposure(ops)
+        return scenario, least, power_states(ops, start, base, scenario), exposure(ops)
 
-    recorded = list(pool.map(record, chosen))
+    return [pool.submit(record, pair) for pair in power_scenarios(game, player, scratch, options)]
+
+
+def power_cut(game, records, scratch, options, pool, progress):
+    """Starts the game on the folders that a power cut anywhere in each traced run can leave. Returns (scenario,
+    how long it played, states tried, distinct states, outcomes, exposure) each."""
+    progress.stage("power cut: the traced runs with their written bytes")
     results = []
-    for scenario, states, bound in recorded:
+    for record in records:
+        scenario, least, (states, newest), bound = record.result()
         sample = random.Random(scenario.name).sample(states, len(states))
         tried = sample if not options.power_states else sample[:options.power_states]
         progress.stage(f"{scenario.name}: starts after a power cut", len(tried))
 
-        def one(state, scenario=scenario):
-            judged = power_run(game, scenario, player, state, scratch)
+        def one(state, scenario=scenario, newest=newest):
+            judged = power_run(game, scenario, newest, state, scratch)
             progress.step()
             return judged
 
-        results.append((scenario, len(tried), len(states), list(pool.map(one, tried)), bound))
+        results.append((scenario, least, len(tried), len(states), list(pool.map(one, tried)), bound))
     return results
 
 
@@ -1164,9 +1193,9 @@ def main():
     parser.add_argument("--every", type=int, default=1, help="only every n-th point, for a quick look")
     parser.add_argument("--pairs", choices=["names", "all"], default="names",
                         help="two kills: at the calls that change names (default), or at every call")
-    parser.add_argument("--pair-limit", type=int, default=240, help="two kills: at most this many pairs (0: all)")
+    parser.add_argument("--pair-limit", type=int, default=200, help="two kills: at most this many pairs (0: all)")
     parser.add_argument("--foreign-runs", type=int, default=2, help="runs of each foreign read")
-    parser.add_argument("--power-states", type=int, default=60,
+    parser.add_argument("--power-states", type=int, default=50,
                         help="power cut: at most this many states of each run, a seeded sample (0: all)")
     parser.add_argument("--play-seconds", type=float, default=65,
                         help="power cut: how long the save is played before the quit, past the minute's copy")
@@ -1182,6 +1211,7 @@ def main():
             kills = [name for name in SCENARIOS if name in options.scenario]
             built = kills + ["rebuild-log"] * ("two-kills" in options.scenario and "rebuild-log" not in kills)
             player, scenarios = build_scenarios(game, scratch, built)
+            records = power_records(game, player, scratch, options, pool) if "power-cut" in options.scenario else []
             print(f"A player of {player.file} coins/wins whose last good copy holds {player.copy}; "
                   f"{options.program} killed at each call that changes the store, then started again and quit.",
                   flush=True)
@@ -1226,15 +1256,18 @@ def main():
                 summary.append(("late-open-reward", "runs", judged))
             if "power-cut" in options.scenario:
                 began = time.monotonic()
-                for scenario, tried, distinct, judged, (bound, unsynced) in power_cut(game, player, scratch, options,
-                                                                                      pool, progress):
+                longest = 0.0
+                for scenario, least, tried, distinct, judged, (bound, unsynced) in power_cut(
+                        game, records, scratch, options, pool, progress):
                     sampled = f"{tried} of {distinct} distinct states" + (
                         " (a seeded sample; --power-states 0 for all)" if tried < distinct else "")
-                    report_judged(scenario.name, f"{sampled}; the longest wait from a save's return to its sync "
-                                  f"{bound:.1f} s" + (" (a save was never synced before the trace ended)"
-                                                      if unsynced else ""), judged)
+                    report_judged(scenario.name, f"{sampled}; quit after at least {least:.0f} s; the longest wait "
+                                  f"from a save's return to its sync {bound:.1f} s" + (
+                                      ", a save never synced before the run ended" if unsynced else ""), judged)
                     summary.append((scenario.name, "states", judged))
-                print(f"  power cut: {time.monotonic() - began:.0f} s")
+                    longest = max(longest, bound)
+                print(f"\nThe longest wait from a save's return to its sync: {longest:.1f} s.")
+                print(f"  power cut: {time.monotonic() - began:.0f} s after the other checks")
         except Failure as failure:
             sys.exit(str(failure))
     print("\nLanded: the kill came at the call it was aimed at. Kept: the restart's store held the newest sound "

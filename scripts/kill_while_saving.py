@@ -94,7 +94,8 @@ class Progress:
         while not self.stopped.wait(PROGRESS_SECONDS):
             with self.lock:
                 count = f": {self.done} of {self.total}" if self.total is not None else ""
-                print(f"  ... {self.what}{count}, {time.monotonic() - self.began:.0f} s in", file=sys.stderr, flush=True)
+                print(f"  ... {self.what}{count}, {time.monotonic() - self.began:.0f} s in", file=sys.stderr,
+                      flush=True)
 
 
 def expect(holds, message):
