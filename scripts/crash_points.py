@@ -660,7 +660,7 @@ def late_open_reward(game, player, scratch, progress):
     silent = bool(lost) and not told_of(lines)
     story = (f"kept {shown_progress(found)} of {shown_progress(want)}" + (f", lost {', '.join(lost)}" if lost else "")
              + "; " + (" | ".join(restart.lines) or "the restart said nothing"))
-    return [Judged(not lost, silent, [], story)], scenario, want
+    return [Judged(not lost, silent, [], story)]
 
 
 def shown_progress(found):
@@ -669,8 +669,13 @@ def shown_progress(found):
 
 # Another program opens the store, reads a row and closes it while the game runs.
 def foreign_read(file):
-    with contextlib.closing(sqlite3.connect(file, timeout=5)) as store:
-        store.execute("SELECT value FROM prefs LIMIT 1").fetchone()
+    """Returns why the read failed, or None."""
+    try:
+        with contextlib.closing(sqlite3.connect(file, timeout=5)) as store:
+            store.execute("SELECT value FROM prefs LIMIT 1").fetchone()
+    except sqlite3.Error as error:
+        return str(error)
+    return None
 
 
 def locks_of(pid, file):
@@ -713,7 +718,8 @@ def foreign_run(game, base, early, want, scratch):
                    game, "--size", "180x320", "--data-dir", folder]
         with tempfile.TemporaryFile("w+") as errors:
             with subprocess.Popen(command, env=ENVIRONMENT, stdout=subprocess.DEVNULL, stderr=errors) as strace:
-                began, read_at, pid, log_gone, held, saved = time.monotonic(), None, None, False, [], False
+                began, read_at, pid, refused = time.monotonic(), None, None, None
+                log_gone, held, saved = False, [], False
                 while strace.poll() is None and time.monotonic() - began < LONGEST_RUN:
                     time.sleep(0.01)
                     pid = pid or game_of(strace)
@@ -723,7 +729,7 @@ def foreign_run(game, base, early, want, scratch):
                         saved = log.stat().st_size > 32
                     if read_at is None and (settled or early and saved):
                         read_at = time.time()
-                        foreign_read(folder / "prefs.db")
+                        refused = foreign_read(folder / "prefs.db")
                         held = locks_of(pid, folder / "prefs.db")
                     elif read_at is not None and time.time() - read_at >= (SETTLE_SECONDS if early else 0.2):
                         log_gone = not log.exists()
@@ -738,7 +744,8 @@ def foreign_run(game, base, early, want, scratch):
         found = progress_of(read_records(folder / "prefs.db"))
     lost = progress_lost(found, want) + ([f"the restart ended with {restart.code}"] if restart.code else [])
     lines = [line for line in said.splitlines() + restart.lines if line.startswith("tavorin:")]
-    story = (f"{'early' if early else 'late'} read, {after} saves after it, the game holding {len(held)} locks on "
+    story = (f"{'early' if early else 'late'} read" + (f" refused ({refused})" if refused else "")
+             + f", {after} saves after it, the game holding {len(held)} locks on "
              f"prefs.db, the log {'gone' if log_gone else 'there'} at the kill; kept {shown_progress(found)} of "
              f"{shown_progress(want)}" + (f", lost {', '.join(lost)}" if lost else "") + "; "
              + (" | ".join(restart.lines) or "the restart said nothing"))
@@ -1250,7 +1257,7 @@ def main():
                 summary.append(("foreign-read", "runs", judged))
             if "late-open-reward" in options.scenario:
                 began = time.monotonic()
-                judged, _, _ = late_open_reward(game, player, scratch, progress)
+                judged = late_open_reward(game, player, scratch, progress)
                 report_judged("late-open-reward", "a daily reward while a folder stands in the file's place, "
                               f"then the file put back; {time.monotonic() - began:.0f} s", judged)
                 summary.append(("late-open-reward", "runs", judged))
