@@ -1067,10 +1067,10 @@ def power_states(ops, start, base, scenario):
     return list(states.values()), read_state(folder_state(names, data)) or {}
 
 
-def exposure(ops):
+def exposure(ops, start, base):
     """The longest time from a save's return (the page after a commit frame's header in the log) to the next sync
     of the log or the file, and whether some save was never synced before the trace ended."""
-    names, data, worst, open_saves = {}, {}, 0.0, []
+    names, data, worst, open_saves = dict(start), dict(base), 0.0, []
     last = ops[-1].at if ops else 0.0
     for number, op in enumerate(ops):
         log = names.get("prefs.db-wal")
@@ -1162,7 +1162,7 @@ def power_records(game, player, scratch, options, pool):
             start, base = starting_files(folder)
             text, _, placed_at = traced_run(game, scenario, folder, RECORDED_OPTIONS, least)
         ops = record_ops(text, folder, start, base, placed_at, scenario.kept)
-        return scenario, least, power_states(ops, start, base, scenario), exposure(ops)
+        return scenario, least, power_states(ops, start, base, scenario), exposure(ops, start, base)
 
     return [pool.submit(record, pair) for pair in power_scenarios(game, player, scratch, options)]
 
