@@ -9,16 +9,28 @@ quit. The store it leaves must hold the newest sound version of the player's pro
 on stderr must be true: no entry called older that came back newest, none started anew that exists, and no word of
 damage where nothing was damaged. strace counts a call's invocations per thread, so each kill is aimed through a
 path filter under which no other thread reaches the same count first; the trace of the kill tells where it landed.
-Needs strace.
+
+Beyond single kills: two kills in a row, the second in the start that finishes the first one's rebuild; another
+program's open, read and close of the store before a kill; a daily reward while a folder stands in the file's
+place, the file put back meanwhile; and a power cut. For the last, a rebuild, a save during play with the last
+good copy after it, and a late open are traced with every byte they write. Each sync (a file's data by its own
+fsync or fdatasync, names by the folder's) marks a cut: the folder keeps only what had been synced by then, then
+each in-order prefix of the calls made since, the last write whole or torn. The game starts on each distinct
+folder, and is judged against the newest progress that SQLite reads from the synced file or last good copy.
+Needs strace, which it installs through packages.sh where it may.
 """
 
 import argparse
 import contextlib
+import dataclasses
+import hashlib
 import json
 import os
+import random
 import re
 import shutil
 import signal
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -30,8 +42,8 @@ from pathlib import Path
 from typing import Callable
 
 from damage_saves import (COINS, LOGGED_COINS, build_fixture, build_logged, holding, number_at, play, read_records,
-                          snapshot)
-from kill_while_saving import ENVIRONMENT, Failure, expect
+                          snapshot, write_records)
+from kill_while_saving import ENVIRONMENT, Failure, Progress, expect, ready
 
 WINS = 61
 # The game saves on its own a moment after it is up, so a run is left alone for a while before it is quit; an
@@ -194,6 +206,8 @@ class Scenario:
     kept: Path | None = None
     # Which of the run's store calls the scenario kills at.
     chosen: Callable[[Call], bool] = lambda call: True
+    # Whether its log holds earlier saves behind a damaged frame, which the start must bring back too.
+    logged: bool = False
 
 
 def copies(call):
@@ -218,7 +232,7 @@ def build_scenarios(game, scratch, names):
         reference = read_records(folder / "prefs.db")
         damage_earlier_frame(folder)
         expect(holding(read_records(folder / "prefs.db")) == player.file, "the damaged log still reads whole")
-        made["rebuild-log"] = Scenario("rebuild-log", folder, reference, LOGGED_COINS, False)
+        made["rebuild-log"] = Scenario("rebuild-log", folder, reference, LOGGED_COINS, False, logged=True)
     if "late-open" in names:
         folder, kept = fresh("late-open"), scratch / "late-open-kept"
         kept.mkdir()
@@ -233,12 +247,21 @@ def build_scenarios(game, scratch, names):
 
 
 def put_back(scenario, folder):
-    """Puts the store's file in place of the folder that stood for it."""
+    """Puts the store's file in place of the folder that stood for it, synced with the folder so that a power cut
+    keeps it. Returns when, as strace -ttt tells the time, or None where there was nothing to put back."""
     if scenario.kept is None or not (folder / "prefs.db").is_dir():
-        return
+        return None
     (folder / "prefs.db").rmdir()
     for path in scenario.kept.iterdir():
         shutil.copy(path, folder / path.name)
+        with open(folder / path.name, "rb") as copy:
+            os.fsync(copy.fileno())
+    synced = os.open(folder, os.O_RDONLY | os.O_DIRECTORY)
+    try:
+        os.fsync(synced)
+    finally:
+        os.close(synced)
+    return time.time()
 
 
 def game_of(strace):
@@ -247,16 +270,16 @@ def game_of(strace):
     return None
 
 
-def traced_run(game, scenario, folder, options):
+def traced_run(game, scenario, folder, options, least=SETTLE_SECONDS):
     """Runs the game under strace with the options, puts back a kept file once it is up, and quits it once it has
-    settled. Returns the trace and stderr."""
+    settled and played for at least the given seconds. Returns the trace, stderr and when the file was put back."""
     trace = folder.parent / f"{folder.name}.trace"
     command = ["strace", "-f", "-qq", "-y", "-s0", "-o", trace, *options,
                game, "--size", "180x320", "--data-dir", folder]
     with tempfile.TemporaryFile("w+") as errors:
         with subprocess.Popen(command, env=ENVIRONMENT, stdout=subprocess.DEVNULL, stderr=errors, text=True) as strace:
             began = started = since = time.monotonic()
-            seen, waiting, quitting = None, scenario.kept is not None, False
+            seen, waiting, quitting, placed_at = None, scenario.kept is not None, False, None
             while True:
                 with contextlib.suppress(subprocess.TimeoutExpired):
                     strace.wait(POLL_SECONDS)
@@ -268,8 +291,10 @@ def traced_run(game, scenario, folder, options):
                     strace.kill()
                 elif not quitting and now - started >= SETTLE_SECONDS and now - since >= IDLE_SECONDS:
                     if waiting:
-                        put_back(scenario, folder)
+                        placed_at = put_back(scenario, folder)
                         waiting, started = False, now
+                    elif now - began < least:
+                        continue
                     elif (pid := game_of(strace)) is not None:
                         with contextlib.suppress(ProcessLookupError):
                             os.kill(pid, signal.SIGTERM)
@@ -278,7 +303,7 @@ def traced_run(game, scenario, folder, options):
         said = errors.read()
     text = trace.read_text(errors="replace")
     trace.unlink()
-    return text, said
+    return text, said, placed_at
 
 
 def landed_at(text, folder, point):
@@ -323,7 +348,7 @@ def facts(records, scenario):
     """What the judgement looks at: the coins, the wins, and for the log the records of its earlier saves."""
     held = holding(records)
     found = {"coins": held and held.coins, "wins": held and held.wins}
-    if scenario.name == "rebuild-log":
+    if scenario.logged:
         with contextlib.suppress(KeyError, TypeError, ValueError):
             found["best score"] = json.loads(records["EndlessModeData"])["endlessModeBestScore"]
             found["add ball"] = json.loads(records["PropLevelBallData"])["addBall"]
@@ -332,7 +357,7 @@ def facts(records, scenario):
 
 def wanted(scenario):
     found = {"coins": scenario.coins, "wins": WINS}
-    if scenario.name == "rebuild-log":
+    if scenario.logged:
         found |= {"best score": 99, "add ball": 5}
     return found
 
@@ -383,9 +408,9 @@ def copy_spoiled(folder, player):
     return not (copy and copy.covers(player.copy))
 
 
-def kill_run(game, scenario, player, stable, point, scratch):
+def kill_run(game, scenario, player, stable, point, scratch, keep=None):
     """Runs the scenario, killed at the point or undisturbed, starts it again and judges. Returns the outcome, the
-    trace and the folder that the run had."""
+    trace and the folder that the run had; with keep, the folder as the kill left it is copied there."""
     with tempfile.TemporaryDirectory(dir=scratch) as work:
         folder = Path(work) / "data"
         shutil.copytree(scenario.folder, folder)
@@ -395,8 +420,10 @@ def kill_run(game, scenario, player, stable, point, scratch):
             options = ["-e", f"trace={point.call.name}", "-e",
                        f"inject={point.call.name}:signal=KILL:when={point.count}"]
             options += ["-P", placed(point.path, folder)] if point.path else []
-        text, killed_said = traced_run(game, scenario, folder, options)
+        text, killed_said, _ = traced_run(game, scenario, folder, options)
         landed = point is None or landed_at(text, folder, point)
+        if keep is not None:
+            shutil.copytree(folder, keep, symlinks=True)
         put_back(scenario, folder)
         spoiled = copy_spoiled(folder, player)
         restart = play(game, folder)
@@ -435,11 +462,9 @@ def stable_keys(game, scenario, scratch):
     return {key for key, value in scenario.reference.items() if records.get(key) == value}
 
 
-def report(scenario, baseline, outcomes, unreachable, jobs_seconds):
+def report(name, heading, outcomes, unreachable=()):
     columns = ["points", "landed", "kept", "lost", "silent", "false", "copy spoiled"]
-    print(f"\n{scenario.name} ({len(outcomes)} points, {len(unreachable)} not reachable, {jobs_seconds:.0f} s); "
-          f"undisturbed: {'kept' if baseline.kept else 'LOST'}"
-          + (f", false words {baseline.false}" if baseline.false else ""))
+    print(f"\n{name} ({heading})")
     print(f"  {'':9}" + "  ".join(columns))
     groups = {kind: [o for o in outcomes if o.point.call.kind == kind] for kind in KINDS}
     for kind, group in list(groups.items()) + [("all", outcomes)]:
@@ -449,56 +474,823 @@ def report(scenario, baseline, outcomes, unreachable, jobs_seconds):
                   sum(not o.kept for o in group), sum(not o.kept and o.silent for o in group),
                   sum(bool(o.false) for o in group), sum(o.copy_spoiled for o in group)]
         print(f"  {kind:9}" + "  ".join(f"{count:>{len(column)}}" for count, column in zip(counts, columns)))
-    bad = [o for o in outcomes if not o.kept or o.false]
-    for outcome in bad[:6]:
-        line = outcome.story + (f"; false: {', '.join(outcome.false)}" if outcome.false else "")
-        print(f"    {line[:WIDTH]}" + "..." * (len(line) > WIDTH))
-    if len(bad) > 6:
-        print(f"    ... and {len(bad) - 6} more")
-    for call in unreachable[:3]:
+    show_bad(outcomes)
+    for call in list(unreachable)[:3]:
         print(f"    not reachable: {call.shown} in thread {call.thread}")
 
 
+def show_bad(outcomes):
+    bad = [o for o in outcomes if not o.kept or o.false]
+    for outcome in bad[:6]:
+        line = (f"false: {', '.join(outcome.false)}; " if outcome.false else "") + outcome.story
+        print(f"    {line[:WIDTH]}" + "..." * (len(line) > WIDTH))
+    if len(bad) > 6:
+        print(f"    ... and {len(bad) - 6} more")
+
+
+def report_judged(name, heading, judged):
+    print(f"\n{name} ({heading}): {sum(j.kept for j in judged)} kept, {sum(not j.kept for j in judged)} lost "
+          f"({sum(not j.kept and j.silent for j in judged)} silent), {sum(bool(j.false) for j in judged)} with "
+          f"false words")
+    for one in judged if len(judged) <= 6 else []:
+        if one.kept and not one.false:
+            print(f"    {one.story[:WIDTH]}" + "..." * (len(one.story) > WIDTH))
+    show_bad(judged)
+
+
+# The start that finishes a killed rebuild, killed in its turn.
+NAME_KINDS = {"rename", "link", "unlink", "create"}
+SECOND_FIRST = ["create", "unlink", None]
+
+
+def evenly(items, most):
+    """At most the given number of the items, spread evenly over them; all of them where most is 0."""
+    if not most or len(items) <= most:
+        return list(items)
+    return [items[index * len(items) // most] for index in range(most)]
+
+
+def two_kills(game, scenario, player, stable, points, scratch, options, pool, progress):
+    """Kills the scenario's start at each chosen point, then the start after it at each of its own points, and
+    judges the start after that. Returns the outcomes of the pairs, and a line that says which were tried."""
+    every = options.pairs == "all"
+    firsts = [point for point in points if every or point.call.kind in NAME_KINDS]
+    progress.stage(f"{scenario.name}: first kills", len(firsts))
+
+    def first(numbered):
+        number, point = numbered
+        keep = scratch / f"{scenario.name}-first-{number}"
+        kill_run(game, scenario, player, stable, point, scratch, keep=keep)
+        progress.step()
+        return dataclasses.replace(scenario, name=f"{scenario.name} after {point.call.shown}", folder=keep)
+
+    seconds = list(pool.map(first, enumerate(firsts)))
+    progress.stage(f"{scenario.name}: the starts after them, traced", len(seconds))
+
+    def listing(second):
+        try:
+            _, found, _ = list_points(game, second, player, stable, scratch)
+        except Failure:
+            found = []
+        progress.step()
+        return [(second, point) for point in found if every or point.call.kind in NAME_KINDS]
+
+    pairs = [pair for found in pool.map(listing, seconds) for pair in found]
+    # Over the limit, the second kills that come where a rebuild makes a new file go first (a kill there finds
+    # the files that the start had removed, and not yet their successors), then removals, then the rest.
+    chosen = []
+    for tier in SECOND_FIRST:
+        group = [pair for pair in pairs if (pair[1].call.kind if pair[1].call.kind in SECOND_FIRST else None) == tier]
+        room = max(0, options.pair_limit - len(chosen)) if options.pair_limit else len(group)
+        chosen += evenly(group, room) if room else []
+    which = ("every call" if every else "each rename, link, unlink and create") + " of the rebuild, then at the same "
+    which += f"in the start that finishes it: {len(chosen)} of {len(pairs)} pairs" + (
+        " (the second at a create first, then at an unlink, then the rest, each evenly; --pair-limit 0 for all)"
+        if len(chosen) < len(pairs) else "")
+    progress.stage(f"{scenario.name}: second kills", len(chosen))
+
+    def second_kill(pair):
+        second, point = pair
+        outcome = kill_run(game, second, player, stable, point, scratch)[0]
+        progress.step()
+        return dataclasses.replace(outcome, story=f"after {second.name.split(' after ', 1)[1]}, {outcome.story}")
+
+    outcomes = list(pool.map(second_kill, chosen))
+    for second in seconds:
+        shutil.rmtree(second.folder, ignore_errors=True)
+    return outcomes, which
+
+
+# What a player's progress is, to be judged across two versions of it.
+UNLOCKS = ["DataThemeName", "PropLevelBallData", "DataQuest", "EndlessModeData"]
+
+
+def another_day(folder):
+    """Dates the last login of the file and its copy to another day, so that the next start gives a daily reward
+    and saves its coins."""
+    for name in ["prefs.db", "prefs.db.good"]:
+        if not (folder / name).exists():
+            continue
+        with contextlib.closing(sqlite3.connect(folder / name)) as file:
+            login = json.loads(dict(file.execute("SELECT key, value FROM prefs"))["SevenDaysLogin"])
+            login["currentLoginDate"] = login["currentLoginDate"] % 28 + 1
+            write_records(file, {"SevenDaysLogin": json.dumps(login)})
+
+
+def progress_of(records):
+    """Coins, wins, stars and the entries that unlock things, where they can be read."""
+    records = records or {}
+    found = {"coins": None, "wins": None, "stars": None}
+    with contextlib.suppress(KeyError, TypeError, ValueError):
+        found["coins"] = json.loads(records["UserData"])["coins"]
+    with contextlib.suppress(KeyError, TypeError, ValueError):
+        levels = json.loads(records["DataGameLevelsName"])
+        found["wins"] = sum(level["level_state"] == 2 for level in levels)
+        found["stars"] = sum(level["level_star"] for level in levels)
+    for key in UNLOCKS:
+        with contextlib.suppress(KeyError, TypeError, ValueError):
+            found[key] = json.loads(records[key])
+    return found
+
+
+def settled_play(game, folder):
+    """Plays the folder until it has settled, past the home screen and its daily reward, and quits. Returns the
+    progress saved."""
+    traced_run(game, Scenario("undisturbed", folder, {}, COINS), folder, listing_options())
+    return progress_of(read_records(folder / "prefs.db"))
+
+
+def progress_lost(found, want):
+    """What the found progress lacks of the wanted: fewer coins, wins or stars, or another unlock entry."""
+    lost = []
+    for name, value in want.items():
+        if name in UNLOCKS:
+            # A record that a later run writes in a fuller form still holds the same progress in the fields that
+            # both forms have.
+            have = found.get(name)
+            if isinstance(value, dict) and isinstance(have, dict):
+                common = value.keys() & have.keys()
+                have, value = {key: have[key] for key in common}, {key: value[key] for key in common}
+            if have != value:
+                lost.append(name)
+        elif value is not None and (found.get(name) is None or found[name] < value):
+            lost.append(f"{name} {found.get(name)} of {value}")
+    return lost
+
+
+@dataclass
+class Judged:
+    """One judged state or run of the checks that are not kill points."""
+
+    kept: bool
+    silent: bool
+    false: list[str]
+    story: str
+
+
+def told_of(lines):
+    return named(lines, OLDER) | named(lines, ANEW) | named(lines, UNSAVED[0]) | named(lines, UNSAVED[1])
+
+
+def late_open_reward(game, player, scratch, progress):
+    """A folder stands in the file's place at the start, and a daily reward comes meanwhile; the file is put back
+    while the game plays. The next start must hold the file's wins, stars and unlocks and the reward's coins."""
+    progress.stage("late-open-reward")
+    base = scratch / "late-open-reward"
+    shutil.copytree(player.folder, base)
+    another_day(base)
+    with tempfile.TemporaryDirectory(dir=scratch) as work:
+        undisturbed = Path(work) / "data"
+        shutil.copytree(base, undisturbed)
+        want = settled_play(game, undisturbed)
+    kept = scratch / "late-open-reward-kept"
+    kept.mkdir()
+    (base / "prefs.db").rename(kept / "prefs.db")
+    (base / "prefs.db").mkdir()
+    scenario = Scenario("late-open-reward", base, player.records, COINS, kept=kept)
+    with tempfile.TemporaryDirectory(dir=scratch) as work:
+        folder = Path(work) / "data"
+        shutil.copytree(base, folder)
+        _, said, placed_at = traced_run(game, scenario, folder, listing_options())
+        expect(placed_at is not None, "late-open-reward: the file was never put back")
+        restart = play(game, folder)
+        found = progress_of(read_records(folder / "prefs.db"))
+    lost = progress_lost(found, want) + ([f"the restart ended with {restart.code}"] if restart.code else [])
+    lines = [line for line in said.splitlines() + restart.lines if line.startswith("tavorin:")]
+    silent = bool(lost) and not told_of(lines)
+    story = (f"kept {shown_progress(found)} of {shown_progress(want)}" + (f", lost {', '.join(lost)}" if lost else "")
+             + "; " + (" | ".join(restart.lines) or "the restart said nothing"))
+    return [Judged(not lost, silent, [], story)]
+
+
+def shown_progress(found):
+    return "/".join(str(found[name]) for name in ["coins", "wins", "stars"]) + " coins/wins/stars"
+
+
+# Another program opens the store, reads a row and closes it while the game runs.
+def foreign_read(file):
+    """Returns why the read failed, or None."""
+    try:
+        with contextlib.closing(sqlite3.connect(file, timeout=5)) as store:
+            store.execute("SELECT value FROM prefs LIMIT 1").fetchone()
+    except sqlite3.Error as error:
+        return str(error)
+    return None
+
+
+def locks_of(pid, file):
+    """The advisory locks that the process holds on the file, as /proc/locks lists them."""
+    with contextlib.suppress(OSError):
+        status = os.stat(file)
+        inode = f":{status.st_ino}"
+        return [line for line in Path("/proc/locks").read_text().splitlines()
+                if len(line.split()) > 5 and line.split()[4] == str(pid) and line.split()[5].endswith(inode)]
+    return []
+
+
+def unescaped(text):
+    """The bytes of a string as strace -xx shows it."""
+    return bytes.fromhex(text.replace("\\x", ""))
+
+
+def commits_after(text, moment):
+    """How many saves the trace shows committed to the log after the moment: a 24-byte frame header whose second
+    word is not zero."""
+    count = 0
+    for line in text.splitlines():
+        found = re.match(r'^\d+ +(\d+\.\d+) pwrite64\(\d+<([^>]*)>(?:\(deleted\))?, "([^"]*)"\.*, 24, \d+\) += 24',
+                         line)
+        if found and float(found[1]) > moment and text_of(found[2]).endswith("/prefs.db-wal") and unescaped(
+                found[3])[4:8] != bytes(4):
+            count += 1
+    return count
+
+
+def foreign_run(game, base, early, want, scratch):
+    """Plays the folder, lets another program open and close the store, then kills the game once it has had time
+    to save again (early: as soon as its first save is in the log, so that the daily reward comes after the
+    read). Judges the next start against what an undisturbed run saved."""
+    with tempfile.TemporaryDirectory(dir=scratch) as work:
+        folder = Path(work) / "data"
+        shutil.copytree(base, folder)
+        trace = Path(work) / "trace"
+        command = ["strace", "-f", "-qq", "-ttt", "-y", "-xx", "-s8", "-o", trace, "-e", "trace=pwrite64",
+                   game, "--size", "180x320", "--data-dir", folder]
+        with tempfile.TemporaryFile("w+") as errors:
+            with subprocess.Popen(command, env=ENVIRONMENT, stdout=subprocess.DEVNULL, stderr=errors) as strace:
+                began, read_at, pid, refused = time.monotonic(), None, None, None
+                log_gone, held, saved = False, [], False
+                while strace.poll() is None and time.monotonic() - began < LONGEST_RUN:
+                    time.sleep(0.01)
+                    pid = pid or game_of(strace)
+                    log = folder / "prefs.db-wal"
+                    settled = time.monotonic() - began >= SETTLE_SECONDS + IDLE_SECONDS
+                    with contextlib.suppress(OSError):
+                        saved = log.stat().st_size > 32
+                    if read_at is None and (settled or early and saved):
+                        read_at = time.time()
+                        refused = foreign_read(folder / "prefs.db")
+                        held = locks_of(pid, folder / "prefs.db")
+                    elif read_at is not None and time.time() - read_at >= (SETTLE_SECONDS if early else 0.2):
+                        log_gone = not log.exists()
+                        with contextlib.suppress(ProcessLookupError, TypeError):
+                            os.kill(pid, signal.SIGKILL)
+                        break
+                strace.wait()
+            errors.seek(0)
+            said = errors.read()
+        after = commits_after(trace.read_text(errors="replace"), read_at or 0)
+        restart = play(game, folder)
+        found = progress_of(read_records(folder / "prefs.db"))
+    lost = progress_lost(found, want) + ([f"the restart ended with {restart.code}"] if restart.code else [])
+    lines = [line for line in said.splitlines() + restart.lines if line.startswith("tavorin:")]
+    story = (f"{'early' if early else 'late'} read" + (f" refused ({refused})" if refused else "")
+             + f", {after} saves after it, the game holding {len(held)} locks on "
+             f"prefs.db, the log {'gone' if log_gone else 'there'} at the kill; kept {shown_progress(found)} of "
+             f"{shown_progress(want)}" + (f", lost {', '.join(lost)}" if lost else "") + "; "
+             + (" | ".join(restart.lines) or "the restart said nothing"))
+    return Judged(not lost, bool(lost) and not told_of(lines), [], story)
+
+
+def foreign_reads(game, player, scratch, options, pool, progress):
+    base = scratch / "foreign-read"
+    shutil.copytree(player.folder, base)
+    another_day(base)
+    with tempfile.TemporaryDirectory(dir=scratch) as work:
+        undisturbed = Path(work) / "data"
+        shutil.copytree(base, undisturbed)
+        want = settled_play(game, undisturbed)
+    runs = [early for early in [True, False] for _ in range(options.foreign_runs)]
+    progress.stage("foreign-read", len(runs))
+
+    def one(early):
+        judged = foreign_run(game, base, early, want, scratch)
+        progress.step()
+        return judged
+
+    return list(pool.map(one, runs))
+
+
+# A power cut, replayed from the traced calls.
+RECORDED = ["openat", "write", "pwrite64", "writev", "pwritev", "pwritev2", "lseek", "ftruncate", "fallocate",
+            "fsync", "fdatasync", "rename", "renameat", "renameat2", "link", "linkat", "unlink", "unlinkat"]
+RECORDED_OPTIONS = ["-ttt", "-xx", "-s", str(1 << 22), "-e", "signal=none", "-e", "trace=" + ",".join(RECORDED)]
+TIMED_LINE = re.compile(r"^(\d+) +(\d+\.\d+) (.*)$")
+SECTOR = 512
+FOLDER_ENTRY = "folder"
+
+
+def store_name(name):
+    # SQLite never syncs the log's index, and rebuilds it from the log after a power cut.
+    return name.startswith("prefs.db") and name != "prefs.db-shm"
+
+
+@dataclass
+class Op:
+    """One change to the data folder's store: a name (create, rename, link, unlink), data (write, truncate,
+    extend), a sync of a file or of the folder, or files put in place and synced by the check itself."""
+
+    at: float
+    kind: str
+    inode: int | None = None
+    name: str | None = None
+    other: str | None = None
+    offset: int = 0
+    data: bytes = b""
+    placed: dict | None = None
+
+    @property
+    def names(self):
+        return self.kind in {"create", "rename", "link", "unlink"}
+
+
+def completed_calls(text):
+    """(time, call text) for each finished call, an unfinished one joined with its resumption, in the order they
+    finished."""
+    pending = {}
+    for line in text.splitlines():
+        found = TIMED_LINE.match(line)
+        if not found:
+            continue
+        thread, at, body = found[1], float(found[2]), found[3]
+        if body.endswith("<unfinished ...>"):
+            pending[thread] = body.removesuffix("<unfinished ...>").rstrip()
+            continue
+        resumed = re.match(r"<\.\.\. \w+ resumed>(.*)", body)
+        if resumed:
+            body = pending.pop(thread, "") + resumed[1]
+        yield at, body
+
+
+CALL_TEXT = re.compile(r"^(\w+)\((.*)\) += (-?\d+)(?:<((?:\\x[0-9a-f]{2})*)>)?")
+# With -xx, strace marks the fd of a removed file after its path.
+ARGUMENT = re.compile(r'(AT_FDCWD|-?\d+)<((?:\\x[0-9a-f]{2})*)>(\(deleted\))?|"((?:\\x[0-9a-f]{2})*)"(\.\.\.)?')
+
+
+def text_of(escaped):
+    return unescaped(escaped).decode(errors="surrogateescape")
+
+
+def record_ops(text, folder, start, base, placed_at, kept):
+    """The store's changes, in order, from a trace of RECORDED_OPTIONS; inodes are numbered from the start's."""
+    ops, fds, positions, sizes = [], {}, {}, {}
+    names = dict(start)
+    # Numbered past the files that the folder started with.
+    inodes = iter(range(1 << 20, 1 << 40))
+    cwd = os.getcwd()
+    folder = str(folder)
+    placed_ops = []
+    if placed_at is not None:
+        placed = {path.name: (next(inodes), path.read_bytes()) for path in sorted(kept.iterdir())
+                  if store_name(path.name)}
+        placed_ops.append(Op(placed_at, "place", placed=placed))
+
+    def inside(path):
+        parent, _, name = path.rpartition("/")
+        return name if parent == folder and store_name(name) else None
+
+    calls = list(completed_calls(text))
+    for at, body in calls:
+        while placed_ops and placed_ops[0].at <= at:
+            op = placed_ops.pop(0)
+            names.pop("prefs.db", None)
+            names.update({name: inode for name, (inode, _) in op.placed.items()})
+            ops.append(op)
+        found = CALL_TEXT.match(body)
+        if not found or int(found[3]) < 0:
+            continue
+        call, arguments, result = found[1], found[2], int(found[3])
+        tokens = list(ARGUMENT.finditer(arguments))
+        expect(not any(token[5] for token in tokens), f"a write longer than strace showed: {body[:120]}")
+        fd = tokens[0][1] if tokens and tokens[0][2] is not None else None
+        fd_path = text_of(tokens[0][2]) if fd is not None else None
+        removed = bool(tokens and tokens[0][3])
+
+        def inode_of():
+            inode = fds.get(fd)
+            name = inside(fd_path) if fd_path and not removed else None
+            if name is not None and names.get(name) not in (None, inode):
+                inode = names[name]
+            return inode
+
+        if call == "openat":
+            path = text_of(found[4] or "")
+            name = inside(path)
+            if name is None:
+                fds.pop(str(result), None)
+                continue
+            if "O_CREAT" in arguments and names.get(name) in (None, FOLDER_ENTRY):
+                names[name] = next(inodes)
+                ops.append(Op(at, "create", names[name], name))
+            fds[str(result)] = names[name]
+            positions[str(result)] = None if "O_APPEND" in arguments else 0
+            if "O_TRUNC" in arguments:
+                ops.append(Op(at, "truncate", names[name], offset=0))
+                sizes[names[name]] = 0
+            continue
+        if call in {"fsync", "fdatasync"}:
+            if fd_path == folder:
+                ops.append(Op(at, "dirsync"))
+            elif (inode := inode_of()) is not None:
+                ops.append(Op(at, "sync", inode))
+            continue
+        if call in {"rename", "renameat", "renameat2", "link", "linkat", "unlink", "unlinkat"}:
+            paths, directory = [], cwd
+            for token in tokens:
+                if token[2] is not None:
+                    directory = cwd if token[1] == "AT_FDCWD" else text_of(token[2])
+                else:
+                    path = text_of(token[4])
+                    paths.append(path if path.startswith("/") else f"{directory}/{path}")
+            inner = [inside(path) for path in paths]
+            kind = call.removesuffix("at").removesuffix("at2").removesuffix("2")
+            if kind == "unlink":
+                if inner[0] is not None and "AT_REMOVEDIR" not in arguments:
+                    names.pop(inner[0], None)
+                    ops.append(Op(at, "unlink", name=inner[0]))
+            elif inner[0] is not None and inner[1] is not None:
+                if inner[0] in names:
+                    if kind == "rename":
+                        names[inner[1]] = names.pop(inner[0])
+                    else:
+                        names[inner[1]] = names[inner[0]]
+                    ops.append(Op(at, kind, name=inner[0], other=inner[1]))
+            else:
+                expect(inner[0] is None and inner[1] is None, f"a store file moved across the folder: {body[:200]}")
+            continue
+        if fd is None:
+            continue
+        inode = inode_of()
+        if call == "lseek":
+            positions[fd] = result
+            continue
+        if inode is None:
+            continue
+        if call == "ftruncate":
+            ops.append(Op(at, "truncate", inode, offset=int(arguments.rsplit(", ", 1)[1])))
+            sizes[inode] = ops[-1].offset
+        elif call == "fallocate":
+            _, mode, offset, length = arguments.rsplit(", ", 3)
+            if mode == "0":
+                ops.append(Op(at, "extend", inode, offset=int(offset) + int(length)))
+        else:
+            data = b"".join(unescaped(token[4]) for token in tokens[1:] if token[4] is not None)[:result]
+            if call == "write" or call == "writev":
+                offset = positions.get(fd, 0)
+                if offset is None:
+                    offset = sizes.get(inode, len(base.get(inode, b"")))
+                else:
+                    positions[fd] = offset + result
+            elif call == "pwritev2":
+                offset = int(arguments.rsplit(", ", 2)[1])
+            else:
+                offset = int(arguments.rsplit(", ", 1)[1])
+            ops.append(Op(at, "write", inode, offset=offset, data=data))
+            sizes[inode] = max(sizes.get(inode, len(base.get(inode, b""))), offset + len(data))
+    ops.extend(placed_ops)
+    return ops
+
+
+def applied(names, data, op, torn=None):
+    """Changes the folder's names and files' data as the op does; torn, a write lands only that far."""
+    if op.kind == "create":
+        names[op.name] = op.inode
+        data.setdefault(op.inode, b"")
+    elif op.kind == "rename" and op.name in names:
+        names[op.other] = names.pop(op.name)
+    elif op.kind == "link" and op.name in names:
+        names[op.other] = names[op.name]
+    elif op.kind == "unlink":
+        names.pop(op.name, None)
+    elif op.kind == "place":
+        names.pop("prefs.db", None)
+        for name, (inode, content) in op.placed.items():
+            names[name], data[inode] = inode, content
+    elif op.kind in {"write", "truncate", "extend"}:
+        old = bytearray(data.get(op.inode, b""))
+        if op.kind == "write":
+            payload = op.data if torn is None else op.data[:torn]
+            old.extend(bytes(max(0, op.offset - len(old))))
+            old[op.offset:op.offset + len(payload)] = payload
+        elif op.kind == "truncate":
+            old = old[:op.offset] + bytes(max(0, op.offset - len(old)))
+        else:
+            old.extend(bytes(max(0, op.offset - len(old))))
+        data[op.inode] = bytes(old)
+
+
+@dataclass
+class PowerState:
+    files: dict
+    # The newest progress that had been synced at the cut, the least of the cuts that left this same state.
+    durable: dict
+    torn: bool
+    where: str
+
+
+def folder_state(names, data):
+    return {name: FOLDER_ENTRY if inode == FOLDER_ENTRY else data.get(inode, b"") for name, inode in names.items()}
+
+
+def state_key(files):
+    return tuple(sorted((name, content if isinstance(content, str) else hashlib.blake2b(content).hexdigest())
+                        for name, content in files.items()))
+
+
+def read_state(files, name="prefs.db"):
+    """The records that SQLite itself reads from one of the state's stores and its log."""
+    with tempfile.TemporaryDirectory() as scratch:
+        for suffix in ["", "-wal"]:
+            if isinstance(files.get(name + suffix), bytes):
+                (Path(scratch) / f"prefs.db{suffix}").write_bytes(files[name + suffix])
+        return read_records(Path(scratch) / "prefs.db") if (Path(scratch) / "prefs.db").exists() else None
+
+
+def most(first, second):
+    return {name: max((value for value in [first.get(name), second.get(name)] if value is not None), default=None)
+            for name in first.keys() | second.keys()}
+
+
+def power_states(ops, start, base, scenario):
+    """Every distinct folder that a power cut can leave: at each cut before a sync (and at the end), what had been
+    synced (a file's data by its own sync, names by the folder's), plus each in-order prefix of the rest of the
+    calls made by then, the last of which may be a write that landed torn."""
+    names, data = dict(start), {inode: content for inode, content in base.items()}
+    durable_names, durable_data = dict(names), dict(data)
+    unsynced, states = [], {}
+    # A rebuild's start must bring back what its damaged log still holds; elsewhere what SQLite reads is the bar.
+    durable = dict(wanted(scenario)) if scenario.logged else {}
+
+    def add(trial_names, trial_data, where, torn):
+        files = folder_state(trial_names, trial_data)
+        key = state_key(files)
+        if key not in states:
+            states[key] = PowerState(files, dict(durable), torn, where)
+            return
+        known = states[key]
+        known.durable = {name: None if None in (value, durable.get(name)) else min(value, durable[name])
+                         for name, value in known.durable.items()}
+
+    def cut(where):
+        nonlocal durable
+        synced = folder_state(durable_names, durable_data)
+        for name in ["prefs.db", "prefs.db.good"]:
+            durable = most(durable, facts(read_state(synced, name) or {}, scenario))
+        trial_names, trial_data = dict(durable_names), dict(durable_data)
+        add(trial_names, trial_data, f"{where}, what was synced", False)
+        for index, op in enumerate(unsynced, 1):
+            label = f"{where}, what was synced and {index} of {len(unsynced)} later calls"
+            if op.kind == "write" and len(op.data) > SECTOR:
+                torn_names, torn_data = dict(trial_names), dict(trial_data)
+                applied(torn_names, torn_data, op, max(SECTOR, len(op.data) // 2 // SECTOR * SECTOR))
+                add(torn_names, torn_data, label + ", the last torn", True)
+            applied(trial_names, trial_data, op)
+            add(trial_names, trial_data, label, False)
+
+    for number, op in enumerate(ops):
+        if op.kind in {"sync", "dirsync"}:
+            cut(f"before sync {number}")
+        applied(names, data, op)
+        if op.kind == "place":
+            durable_names.pop("prefs.db", None)
+            for name, (inode, content) in op.placed.items():
+                durable_names[name], durable_data[inode] = inode, content
+        elif op.kind == "sync":
+            durable_data[op.inode] = data.get(op.inode, b"")
+            unsynced = [other for other in unsynced if other.names or other.inode != op.inode]
+        elif op.kind == "dirsync":
+            durable_names = dict(names)
+            unsynced = [other for other in unsynced if not other.names]
+        else:
+            unsynced.append(op)
+    cut("at the end")
+    return list(states.values()), read_state(folder_state(names, data)) or {}
+
+
+def exposure(ops, start, base):
+    """The longest time from a save's return (the page after a commit frame's header in the log) to the next sync
+    of the log or the file, and whether some save was never synced before the trace ended."""
+    names, data, worst, open_saves = dict(start), dict(base), 0.0, []
+    last = ops[-1].at if ops else 0.0
+    for number, op in enumerate(ops):
+        log = names.get("prefs.db-wal")
+        if op.kind == "write" and op.inode == log and len(op.data) == 24 and len(data.get(log, b"")) >= 32:
+            page = number_at(data[log], 8)
+            if page and (op.offset - 32) % (24 + page) == 0 and op.data[4:8] != bytes(4):
+                later = next((other.at for other in ops[number + 1:]
+                              if other.kind == "write" and other.inode == log), op.at)
+                open_saves.append(later)
+        if op.kind == "sync" and op.inode in {names.get("prefs.db"), log}:
+            worst = max([worst] + [op.at - saved for saved in open_saves])
+            open_saves = []
+        applied(names, data, op)
+    never = [last - saved for saved in open_saves]
+    return max([worst] + never), bool(never)
+
+
+def power_run(game, scenario, newest, state, scratch):
+    """Starts the game on a folder left by a power cut and judges what it keeps and says."""
+    with tempfile.TemporaryDirectory(dir=scratch) as work:
+        folder = Path(work) / "data"
+        shutil.copytree(scenario.folder, folder, ignore=shutil.ignore_patterns("prefs.db*"))
+        for name, content in state.files.items():
+            if content == FOLDER_ENTRY:
+                (folder / name).mkdir()
+            else:
+                (folder / name).write_bytes(content)
+        restart = play(game, folder)
+        records = read_records(folder / "prefs.db") or {}
+    found = facts(records, scenario)
+    lost = [name for name, value in state.durable.items() if value is not None and (
+        found.get(name) is None or found[name] < value)]
+    if restart.code != 0:
+        lost.append(f"the restart ended with {restart.code}")
+    # An entry called older is false where it came back as the newest version that the traced run wrote.
+    false = [f"older: {key}" for key in sorted(named(restart.lines, OLDER))
+             if key in newest and records.get(key) == newest[key]]
+    if scenario.sound and not state.torn:
+        false += [line for line in restart.lines if MOVED_ASIDE in line]
+    told = told_of(restart.lines)
+    silent = bool(lost) and not any(NOT_WHOLE in line for line in restart.lines) and not any(
+        FACT_KEYS.get(name) in told for name in lost)
+    story = (f"{state.where}: kept {found} of the synced {state.durable}; "
+             + (" | ".join(restart.lines) or "nothing said"))
+    return Judged(not lost, silent, false, story)
+
+
+def power_scenarios(game, player, scratch, options):
+    """The folders whose runs are replayed: a rebuild, a save during play with the last good copy after it, and a
+    late open."""
+    rebuilt = build_logged(player, scratch / "power-rebuild")
+    reference = read_records(rebuilt / "prefs.db")
+    damage_earlier_frame(rebuilt)
+    played = scratch / "power-save"
+    shutil.copytree(player.folder, played)
+    another_day(played)
+    late, kept = scratch / "power-late-open", scratch / "power-late-open-kept"
+    shutil.copytree(player.folder, late)
+    another_day(late)
+    kept.mkdir()
+    (late / "prefs.db").rename(kept / "prefs.db")
+    (late / "prefs.db").mkdir()
+    return [
+        (Scenario("power-rebuild", rebuilt, reference, LOGGED_COINS, False, logged=True), SETTLE_SECONDS),
+        (Scenario("power-save-copy", played, read_records(played / "prefs.db"), COINS), options.play_seconds),
+        (Scenario("power-late-open", late, read_records(kept / "prefs.db"), COINS, kept=kept), SETTLE_SECONDS),
+    ]
+
+
+def starting_files(folder):
+    start, base = {}, {}
+    for number, path in enumerate(sorted(folder.iterdir()), 1):
+        if store_name(path.name):
+            start[path.name] = FOLDER_ENTRY if path.is_dir() else number
+            if not path.is_dir():
+                base[number] = path.read_bytes()
+    return start, base
+
+
+def power_records(game, player, scratch, options, pool):
+    """Starts tracing each power scenario's run with the bytes it writes, side by side with the other checks.
+    Each future gives the scenario, how long it played, its distinct power-cut states with the newest records it
+    wrote, and its longest wait from a save's return to its sync."""
+    def record(pair):
+        scenario, least = pair
+        with tempfile.TemporaryDirectory(dir=scratch) as work:
+            folder = Path(work) / "data"
+            shutil.copytree(scenario.folder, folder)
+            start, base = starting_files(folder)
+            text, _, placed_at = traced_run(game, scenario, folder, RECORDED_OPTIONS, least)
+        ops = record_ops(text, folder, start, base, placed_at, scenario.kept)
+        return scenario, least, power_states(ops, start, base, scenario), exposure(ops, start, base)
+
+    return [pool.submit(record, pair) for pair in power_scenarios(game, player, scratch, options)]
+
+
+def power_cut(game, records, scratch, options, pool, progress):
+    """Starts the game on the folders that a power cut anywhere in each traced run can leave. Returns (scenario,
+    how long it played, states tried, distinct states, outcomes, exposure) each."""
+    progress.stage("power cut: the traced runs with their written bytes")
+    results = []
+    for record in records:
+        scenario, least, (states, newest), bound = record.result()
+        sample = random.Random(scenario.name).sample(states, len(states))
+        tried = sample if not options.power_states else sample[:options.power_states]
+        progress.stage(f"{scenario.name}: starts after a power cut", len(tried))
+
+        def one(state, scenario=scenario, newest=newest):
+            judged = power_run(game, scenario, newest, state, scratch)
+            progress.step()
+            return judged
+
+        results.append((scenario, least, len(tried), len(states), list(pool.map(one, tried)), bound))
+    return results
+
+
 SCENARIOS = ["rebuild-record", "rebuild-log", "late-open", "save", "copy"]
+CHECKS = SCENARIOS + ["two-kills", "foreign-read", "late-open-reward", "power-cut"]
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", type=Path, default=Path(__file__).parent.parent / "build/tavorin")
     parser.add_argument("--jobs", type=int, default=4, help="runs side by side")
-    parser.add_argument("--scenario", nargs="+", choices=SCENARIOS, default=SCENARIOS, metavar="NAME",
-                        help=f"only these: {', '.join(SCENARIOS)}")
+    parser.add_argument("--scenario", nargs="+", choices=CHECKS, default=CHECKS, metavar="NAME",
+                        help=f"only these: {', '.join(CHECKS)}")
     parser.add_argument("--every", type=int, default=1, help="only every n-th point, for a quick look")
+    parser.add_argument("--pairs", choices=["names", "all"], default="names",
+                        help="two kills: at the calls that change names (default), or at every call")
+    parser.add_argument("--pair-limit", type=int, default=200, help="two kills: at most this many pairs (0: all)")
+    parser.add_argument("--foreign-runs", type=int, default=2, help="runs of each foreign read")
+    parser.add_argument("--power-states", type=int, default=50,
+                        help="power cut: at most this many states of each run, a seeded sample (0: all)")
+    parser.add_argument("--play-seconds", type=float, default=65,
+                        help="power cut: how long the save is played before the quit, past the minute's copy")
     options = parser.parse_args()
+    ready(options.program)
+    sys.stdout.reconfigure(line_buffering=True)
     game = options.program.resolve()
-    lost_any = False
-    with tempfile.TemporaryDirectory() as scratch:
+    summary = []
+    with tempfile.TemporaryDirectory() as scratch, Progress() as progress, ThreadPoolExecutor(options.jobs) as pool:
         scratch = Path(scratch)
         try:
-            player, scenarios = build_scenarios(game, scratch, options.scenario)
+            progress.stage("building the played save")
+            kills = [name for name in SCENARIOS if name in options.scenario]
+            built = kills + ["rebuild-log"] * ("two-kills" in options.scenario and "rebuild-log" not in kills)
+            player, scenarios = build_scenarios(game, scratch, built)
+            records = power_records(game, player, scratch, options, pool) if "power-cut" in options.scenario else []
+            print(f"A player of {player.file} coins/wins whose last good copy holds {player.copy}; "
+                  f"{options.program} killed at each call that changes the store, then started again and quit.",
+                  flush=True)
+            for scenario in scenarios:
+                began = time.monotonic()
+                progress.stage(f"{scenario.name}: listing its calls")
+                stable = stable_keys(game, scenario, scratch)
+                baseline, points, unreachable = list_points(game, scenario, player, stable, scratch)
+                if scenario.name in kills:
+                    chosen = points[::options.every]
+                    progress.stage(f"{scenario.name}: kills", len(chosen))
+
+                    def one(point, scenario=scenario, stable=stable):
+                        outcome = kill_run(game, scenario, player, stable, point, scratch)[0]
+                        progress.step()
+                        return outcome
+
+                    outcomes = [baseline] + list(pool.map(one, chosen))
+                    report(scenario.name, f"{len(chosen)} points, {len(unreachable)} not reachable, "
+                           f"{time.monotonic() - began:.0f} s; undisturbed: {'kept' if baseline.kept else 'LOST'}"
+                           + (f", false words {baseline.false}" if baseline.false else ""), outcomes[1:],
+                           unreachable)
+                    summary.append((scenario.name, "runs", outcomes))
+                if scenario.name == "rebuild-log" and "two-kills" in options.scenario:
+                    began = time.monotonic()
+                    outcomes, which = two_kills(game, scenario, player, stable, points, scratch, options, pool,
+                                                progress)
+                    report("two-kills", f"{scenario.name}: the first kill at {which}; "
+                           f"{time.monotonic() - began:.0f} s", outcomes)
+                    summary.append(("two-kills", "pairs", outcomes))
+            if "foreign-read" in options.scenario:
+                began = time.monotonic()
+                judged = foreign_reads(game, player, scratch, options, pool, progress)
+                report_judged("foreign-read", "another program opens the store, reads a row and closes it, then "
+                              f"the game is killed; {time.monotonic() - began:.0f} s", judged)
+                summary.append(("foreign-read", "runs", judged))
+            if "late-open-reward" in options.scenario:
+                began = time.monotonic()
+                judged = late_open_reward(game, player, scratch, progress)
+                report_judged("late-open-reward", "a daily reward while a folder stands in the file's place, "
+                              f"then the file put back; {time.monotonic() - began:.0f} s", judged)
+                summary.append(("late-open-reward", "runs", judged))
+            if "power-cut" in options.scenario:
+                began = time.monotonic()
+                longest = 0.0
+                for scenario, least, tried, distinct, judged, (bound, unsynced) in power_cut(
+                        game, records, scratch, options, pool, progress):
+                    sampled = f"{tried} of {distinct} distinct states" + (
+                        " (a seeded sample; --power-states 0 for all)" if tried < distinct else "")
+                    report_judged(scenario.name, f"{sampled}; quit after at least {least:.0f} s; the longest wait "
+                                  f"from a save's return to its sync {bound:.1f} s" + (
+                                      ", a save never synced before the run ended" if unsynced else ""), judged)
+                    summary.append((scenario.name, "states", judged))
+                    longest = max(longest, bound)
+                print(f"\nThe longest wait from a save's return to its sync: {longest:.1f} s.")
+                print(f"  power cut: {time.monotonic() - began:.0f} s after the other checks")
         except Failure as failure:
             sys.exit(str(failure))
-        print(f"A player of {player.file} coins/wins whose last good copy holds {player.copy}; {options.program} "
-              f"killed at each call that changes the store, then started again and quit.")
-        for scenario in scenarios:
-            began = time.monotonic()
-            stable = stable_keys(game, scenario, scratch)
-            baseline, points, unreachable = list_points(game, scenario, player, stable, scratch)
-            points = points[::options.every]
-
-            def one(point, scenario=scenario, stable=stable):
-                return kill_run(game, scenario, player, stable, point, scratch)[0]
-
-            with ThreadPoolExecutor(options.jobs) as pool:
-                outcomes = list(pool.map(one, points))
-            report(scenario, baseline, outcomes, unreachable, time.monotonic() - began)
-            lost_any = lost_any or not baseline.kept or any(not o.kept for o in outcomes)
     print("\nLanded: the kill came at the call it was aimed at. Kept: the restart's store held the newest sound "
-          "version of the coins and wins (and of the log's earlier saves). Silent: lost, and no line named the "
-          "loss. False: the restart called an entry older that came back newest, started anew one that exists, "
-          "or spoke of damage to a sound store. Copy spoiled: after the kill, the last good copy was unreadable or "
-          "held less than the one before.")
-    sys.exit(1 if lost_any else 0)
+          "version of the coins and wins (and of the log's earlier saves; after a power cut, of all that had been "
+          "synced; after a late open or a foreign read, the coins, wins, stars and unlocks of both versions). "
+          "Silent: lost, and no line named the loss. False: the restart called an entry older that came back "
+          "newest, started anew one that exists, or spoke of damage to a sound store (after a power cut, one that "
+          "tore no write). Copy spoiled: after the kill, the last good copy was unreadable or held less than the "
+          "one before.")
+    print(f"\n{'scenario':18}{'what':>8}{'count':>7}{'kept':>7}{'lost':>7}{'false':>7}")
+    failed = False
+    for name, what, outcomes in summary:
+        lost, false = sum(not o.kept for o in outcomes), sum(bool(o.false) for o in outcomes)
+        failed = failed or bool(lost or false)
+        print(f"{name:18}{what:>8}{len(outcomes):>7}{len(outcomes) - lost:>7}{lost:>7}{false:>7}")
+    sys.exit(1 if failed else 0)
 
 
 if __name__ == "__main__":

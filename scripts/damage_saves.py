@@ -31,7 +31,7 @@ from dataclasses import dataclass
 from pathlib import Path
 from typing import Callable, NamedTuple
 
-from kill_while_saving import ENVIRONMENT, PLAYER, Failure, expect
+from kill_while_saving import ENVIRONMENT, PLAYER, Failure, Progress, expect, ready
 
 PAGE = 4096
 CUT = 512
@@ -601,12 +601,14 @@ def main():
     parser.add_argument("--seed", type=int, default=0, help="of the random damage")
     parser.add_argument("--cases", action="store_true", help="also list every case")
     options = parser.parse_args()
+    ready(options.game, tools=())
     if "disk" in options.family and os.geteuid() != 0:
         sys.exit("a full disk is made with mount, which needs root: leave out --family disk")
 
     began, game = time.monotonic(), options.game.resolve()
-    with tempfile.TemporaryDirectory() as scratch:
+    with tempfile.TemporaryDirectory() as scratch, Progress() as progress:
         try:
+            progress.stage("building the played save")
             fixture = build_fixture(game, Path(scratch) / "fixture")
             logged = build_logged(fixture, Path(scratch) / "logged")
             chosen = [case for case in cases(fixture, logged, options.seed) if case.family in options.family]
@@ -614,8 +616,15 @@ def main():
                 families = {family: [case for case in chosen if case.family == family] for family in options.family}
                 chosen = [case for group in families.values()
                           for case in group[::max(1, len(group) // QUICK)][:QUICK]]
+            progress.stage("damaged saves started and quit", len(chosen))
+
+            def one(case):
+                outcome = measure(game, options.recover_shell, fixture, case)
+                progress.step()
+                return outcome
+
             with ThreadPoolExecutor(options.jobs) as pool:
-                outcomes = list(pool.map(lambda case: measure(game, options.recover_shell, fixture, case), chosen))
+                outcomes = list(pool.map(one, chosen))
         except Failure as failure:
             sys.exit(str(failure))
     print(f"A save of {fixture.file} coins/wins whose last good copy holds {fixture.copy}, damaged in "

@@ -18,6 +18,7 @@ import sqlite3
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
@@ -40,8 +41,61 @@ PLAYER = {
 FINISHED_SAVE = re.compile(r'"(?:\\x..){4}(?!(?:\\x00){4})[^"]*"\.*, 24, \d+\) += 24\n.*pwrite64.* = \d+\n')
 
 
+PROGRESS_SECONDS = 8
+PACKAGES = Path(__file__).resolve().parent / "packages.sh"
+
+
 class Failure(Exception):
     pass
+
+
+def ready(program, tools=("strace",)):
+    """Ends with one line when the game is not built. Installs the tools that a check needs through packages.sh
+    where it may, else ends with one line that says what to install."""
+    if not program.is_file() or not os.access(program, os.X_OK):
+        sys.exit(f"{program} is not built: cmake --preset release && cmake --build --preset release")
+    if all(shutil.which(tool) for tool in tools):
+        return
+    if os.geteuid() == 0 or subprocess.run(["sudo", "-n", "true"], capture_output=True).returncode == 0:
+        subprocess.run(["bash", "-c", 'source "$0" && install_missing "${hand_check_packages[@]}"', PACKAGES],
+                       stdout=sys.stderr, stderr=subprocess.DEVNULL)
+    missing = [tool for tool in tools if not shutil.which(tool)]
+    if missing:
+        sys.exit(f"this check needs {' and '.join(missing)}: install it with apt-get install {' '.join(missing)}")
+
+
+class Progress:
+    """Says on stderr every few seconds how far a long check has come, so that a quiet one is not taken for hung."""
+
+    def __init__(self):
+        self.began = time.monotonic()
+        self.lock = threading.Lock()
+        self.what, self.done, self.total = "starting", 0, None
+        self.stopped = threading.Event()
+        self.thread = threading.Thread(target=self.tell, daemon=True)
+
+    def __enter__(self):
+        self.thread.start()
+        return self
+
+    def __exit__(self, *_):
+        self.stopped.set()
+        self.thread.join()
+
+    def stage(self, what, total=None):
+        with self.lock:
+            self.what, self.done, self.total = what, 0, total
+
+    def step(self):
+        with self.lock:
+            self.done += 1
+
+    def tell(self):
+        while not self.stopped.wait(PROGRESS_SECONDS):
+            with self.lock:
+                count = f": {self.done} of {self.total}" if self.total is not None else ""
+                print(f"  ... {self.what}{count}, {time.monotonic() - self.began:.0f} s in", file=sys.stderr,
+                      flush=True)
 
 
 def expect(holds, message):
@@ -121,7 +175,7 @@ class Player:
         return writes
 
 
-def survive(program, kills, seed):
+def survive(program, kills, seed, progress):
     """Returns how many saves had finished before the kills."""
     chance = random.Random(seed)
     finished = 0
@@ -134,6 +188,7 @@ def survive(program, kills, seed):
             writes = player.play(kill_at=chance.randint(1, max(count, 1)))
             if "killed by SIGKILL" in writes:
                 kills -= 1
+                progress.step()
                 finished += len(FINISHED_SAVE.findall(writes))
         player.play()
     return finished
@@ -146,12 +201,15 @@ def main():
     parser.add_argument("--jobs", type=int, default=4, help="data folders that are played side by side")
     parser.add_argument("--seed", type=int, default=random.randrange(10**6))
     options = parser.parse_args()
+    ready(options.program)
 
     def job(index):
-        return survive(options.program, len(range(index, options.kills, options.jobs)), options.seed + index)
+        return survive(options.program, len(range(index, options.kills, options.jobs)), options.seed + index,
+                       progress)
 
     try:
-        with ThreadPoolExecutor(options.jobs) as pool:
+        with Progress() as progress, ThreadPoolExecutor(options.jobs) as pool:
+            progress.stage("kills", options.kills)
             finished = sum(pool.map(job, range(options.jobs)))
     except Failure as failure:
         sys.exit(f"seed {options.seed}: {failure}")

@@ -9,6 +9,8 @@ test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev clang-format clang-tidy python3
     xvfb xauth xdotool sqlite3
 )
+# What the checks run by hand need beyond the build: strace kills the game at chosen calls and records its writes.
+hand_check_packages=(strace python3)
 
 install_missing() {
     local missing=() package
