@@ -249,6 +249,40 @@ TEST(SaveFile, ALateOpenHandsEachRecordThatTheFileHoldsNewerToItsMergeAndSavesWh
         EXPECT_EQ(reopened.getString(key), value) << key;
 }
 
+TEST(SaveFile, AnEntryWrittenBackUnchangedThatTheFileOpenedLateLacksIsKept) {
+    const TempFolder folder;
+    const fs::path file = folder.path() / "prefs.db";
+    {
+        Preferences preferences(file, savedValueReads);
+        preferences.setString("skins", "[1]");
+        preferences.flush();
+    }
+    // The copy follows at the next start.
+    { const Preferences preferences(file, savedValueReads); }
+    // The file that comes back is another, which never held the entry, and the copy is gone by then.
+    const fs::path other = folder.path() / "other.db";
+    {
+        Preferences preferences(other, savedValueReads);
+        preferences.setString("coins", "1");
+        preferences.flush();
+    }
+    fs::remove(file);
+    fs::create_directory(file);
+    Preferences preferences(file, savedValueReads);
+    ASSERT_TRUE(preferences.openFailure());
+    EXPECT_EQ(preferences.getString("skins"), "[1]");
+
+    fs::remove(file);
+    fs::rename(other, file);
+    fs::remove(preferences.copyFile());
+    preferences.setString("skins", "[1]");
+    preferences.flush();
+    EXPECT_EQ(preferences.getString("skins"), "[1]");
+    const Preferences reopened(file, savedValueReads);
+    EXPECT_EQ(reopened.getString("skins"), "[1]");
+    EXPECT_EQ(reopened.getString("coins"), "1");
+}
+
 TEST(SaveFile, OnlyTheNewestFewDamagedFilesAreKept) {
     const TempFolder folder;
     const fs::path file = folder.path() / "prefs.db";
