@@ -191,6 +191,24 @@ void expectToldOnce(TestGame& game, std::string_view sentence) {
     EXPECT_FALSE(notice());
 }
 
+TEST(LostSaves, ALinkedStoreIsToldOnceThatItCannotBeSavedAndNeverThatTheGameKeepsTrying) {
+    TestGame game(withCoins(kCoins));
+    const fs::path target = game.dataFolder() / "elsewhere";
+    game.restart(Greetings::Kept, [&] {
+        fs::create_directory(target);
+        fs::rename(game.dataFolder() / "prefs.db", target / "prefs.db");
+        fs::create_symlink(target / "prefs.db", game.dataFolder() / "prefs.db");
+    });
+    EXPECT_EQ(game.coins(), kCoins) << "played from what the link's target holds";
+    ZQ::ZQCommonMsgDialog* told = notice();
+    ASSERT_TRUE(told);
+    EXPECT_NE(told->uiContent->text().find("cannot be saved on this device"), std::string::npos)
+        << told->uiContent->text();
+    game.tap("OK");
+    game.settle();
+    EXPECT_FALSE(notice()) << "told once";
+}
+
 TEST(LostSaves, TheLastGoodCopyFollowsTheChangesOnceAMinute) {
     TestGame game(withCoins(kCoins));
     const auto copiedCoins = [&game] {

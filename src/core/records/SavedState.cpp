@@ -113,7 +113,8 @@ std::optional<std::string> lostSavesNotice() {
         sentences.emplace_back(kOutOfSpace);
     else if (store.savingRefusedUntold())
         sentences.emplace_back(kRefused);
-    else if (store.openFailure())
+    // Saves refused for good are not tried again in the player's eyes.
+    else if (store.openFailure() && !store.savingRefused())
         sentences.emplace_back("Your progress cannot be saved at the moment; the game will keep trying.");
     if (sentences.empty())
         return std::nullopt;

@@ -105,6 +105,7 @@ public:
     /// Whether saves are refused, for the first time that this asks in a run, for another reason than a lock
     /// or a full disk: the file may not be written, or cannot be opened. The player is told once.
     bool savingRefusedUntold() { return mRefused && !std::exchange(mRefusedTold, true); }
+    bool savingRefused() const { return mRefused.has_value(); }
     /// Saved state may be missing or older than it was: recovered with gaps, or not written by the last run.
     bool lostAny() const { return (mRecovery && mRecovery->incomplete()) || !mUnsavedInLastRun.empty(); }
     /// Lines that say where a recovered state came from, what is missing or older, and what the last run
