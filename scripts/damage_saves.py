@@ -107,7 +107,8 @@ def copy_store(file, folder):
     """Copies a store and its log into the folder, so that reading them there changes nothing."""
     copy = folder / "prefs.db"
     for suffix in ["", "-wal"]:
-        if Path(f"{file}{suffix}").exists():
+        # A folder in a store's place holds no rows.
+        if Path(f"{file}{suffix}").is_file():
             shutil.copy(f"{file}{suffix}", f"{copy}{suffix}")
     return copy
 

@@ -391,6 +391,31 @@ TEST(Storage, WhatAStartFoundIsToldByEveryStartUntilThePlayerHasHeardIt) {
     EXPECT_TRUE(third.lossReport().empty());
 }
 
+TEST(Storage, AStartThatCannotOpenTheFileLeavesNothingNotedForTheNextToTell) {
+    const TempFolder folder;
+    const auto file = folder.path() / "prefs.db";
+    for (const char* coins : {"1", "2"}) {
+        // The second start's copy holds the first save.
+        Preferences preferences(file, savedValueReads);
+        preferences.setString("coins", coins);
+        preferences.flush();
+    }
+    const fs::path away = folder.path() / "away.db";
+    fs::rename(file, away);
+    fs::create_directory(file);
+    {
+        const Preferences unopened(file, savedValueReads);
+        ASSERT_TRUE(unopened.openFailure());
+        ASSERT_TRUE(unopened.lostAny());
+    }
+    fs::remove(file);
+    fs::rename(away, file);
+    const Preferences next(file, savedValueReads);
+    EXPECT_EQ(next.getString("coins"), "2");
+    EXPECT_FALSE(next.lostAny());
+    EXPECT_TRUE(next.lossReport().empty());
+}
+
 TEST(Storage, ASaveWhoseCommitFrameDidNotLandWholeWasNeverMadeAndTellsNothing) {
     const TempFolder folder;
     const auto file = twoSavesInTheLog(folder);

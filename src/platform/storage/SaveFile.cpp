@@ -148,8 +148,6 @@ void SaveFile::open(const std::function<void(Recovery&)>& gathered) {
                           .replacement = replacement,
                           .fileAsItStands = true},
                          mCheck);
-        if (gathered)
-            gathered(mFound);
         throw DatabaseError(mFile.string() + " is a symbolic link, and no save is written through one",
                             DatabaseFault::Other);
     }
@@ -159,8 +157,6 @@ void SaveFile::open(const std::function<void(Recovery&)>& gathered) {
     // rest.
     mFound =
         recover({.file = mFile, .copy = copyFile(), .leftovers = left, .replacement = replacement}, mCheck);
-    if (gathered)
-        gathered(mFound);
     bool structureSound = true;
     std::exception_ptr failure;
     try {
@@ -192,6 +188,9 @@ void SaveFile::open(const std::function<void(Recovery&)>& gathered) {
                             DatabaseFault::CutShort);
     }
     mFound.fileSound = mFound.fileSound && structureSound;
+    // Only now is anything changed. A file that stays as it was tells the next start the same by itself.
+    if (gathered)
+        gathered(mFound);
     if (!mFound.fileSound) {
         rebuild();
         return;

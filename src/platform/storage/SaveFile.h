@@ -28,9 +28,10 @@ public:
     SaveFile& operator=(SaveFile&&) = delete;
     ~SaveFile();
 
-    /// Gathers every version of every entry, hands them to the caller while nothing is changed yet, then
-    /// opens the file: as it is when it checks out, or else rebuilt from the winners. found() holds the
-    /// winners whether or not it opens. Throws DatabaseError when the file cannot be opened or rebuilt, and
+    /// Gathers every version of every entry and opens the file: as it is when it checks out, or else rebuilt
+    /// from the winners. Once it has connected, and before anything is changed, it hands the winners to the
+    /// caller; a file that cannot be opened is left as it was, and is not handed. found() holds the winners
+    /// whether or not it opens. Throws DatabaseError when the file cannot be opened or rebuilt, and
     /// leaves the file and its log as they were; a file that is a symbolic link is never opened, and found()
     /// holds what its target and the target's log hold.
     void open(const std::function<void(Recovery&)>& gathered = {});
