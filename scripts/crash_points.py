@@ -1099,7 +1099,10 @@ def power_run(game, scenario, newest, state, scratch):
             else:
                 (folder / name).write_bytes(content)
         restart = play(game, folder)
-        records = read_records(folder / "prefs.db") or {}
+        # Where a folder still stands in the file's place nothing could be saved over the progress, which the
+        # last good copy then holds.
+        store = folder / "prefs.db"
+        records = read_records(store if store.is_file() else folder / "prefs.db.good") or {}
     found = facts(records, scenario)
     lost = [name for name, value in state.durable.items() if value is not None and (
         found.get(name) is None or found[name] < value)]
