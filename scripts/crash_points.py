@@ -1102,15 +1102,17 @@ def power_run(game, scenario, newest, state, scratch):
         # Where a folder still stands in the file's place nothing could be saved over the progress, which the
         # last good copy then holds.
         store = folder / "prefs.db"
-        records = read_records(store if store.is_file() else folder / "prefs.db.good") or {}
+        readable = store.is_file()
+        records = read_records(store if readable else folder / "prefs.db.good") or {}
     found = facts(records, scenario)
     lost = [name for name, value in state.durable.items() if value is not None and (
         found.get(name) is None or found[name] < value)]
     if restart.code != 0:
         lost.append(f"the restart ended with {restart.code}")
-    # An entry called older is false where it came back as the newest version that the traced run wrote.
+    # An entry called older is false where it came back as the newest version that the traced run wrote, unless
+    # the file could not be read, when the game cannot know what it lacks.
     false = [f"older: {key}" for key in sorted(named(restart.lines, OLDER))
-             if key in newest and records.get(key) == newest[key]]
+             if readable and key in newest and records.get(key) == newest[key]]
     if scenario.sound and not state.torn:
         false += [line for line in restart.lines if MOVED_ASIDE in line]
     told = told_of(restart.lines)
