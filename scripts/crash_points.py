@@ -11,12 +11,14 @@ damage where nothing was damaged. strace counts a call's invocations per thread,
 path filter under which no other thread reaches the same count first; the trace of the kill tells where it landed.
 
 Beyond single kills: two kills in a row, the second in the start that finishes the first one's rebuild; another
-program's open, read and close of the store before a kill; a daily reward while a folder stands in the file's
-place, the file put back meanwhile; and a power cut. For the last, a rebuild, a save during play with the last
-good copy after it, and a late open are traced with every byte they write. Each sync (a file's data by its own
-fsync or fdatasync, names by the folder's) marks a cut: the folder keeps only what had been synced by then, then
-each in-order prefix of the calls made since, the last write whole or torn. The game starts on each distinct
-folder, and is judged against the newest progress that SQLite reads from the synced file or last good copy.
+program's open, read and close of the store before a kill; a daily reward while a folder stands in the file's place,
+the file put back meanwhile, undisturbed and then killed at each call that changes the store after the file is back
+(before the late open's save is committed, the reward may be lost but not what the file held; after it, the reward
+must be kept too); and a power cut. For the last, a rebuild, a save during play with the last good copy after it,
+and a late open are traced with every byte they write. Each sync (a file's data by its own fsync or fdatasync, names
+by the folder's) marks a cut: the folder keeps only what had been synced by then, then each in-order prefix of the
+calls made since, the last write whole or torn. The game starts on each distinct folder, and is judged against the
+newest progress that SQLite reads from the synced file or last good copy.
 Needs strace, which it installs through packages.sh where it may.
 """
 
@@ -386,15 +388,8 @@ def judge(scenario, stable, folder, point, killed_said, restart):
     whole = not any(NOT_WHOLE in line for line in said)
     silent = bool(lost or missing) and whole and not any(FACT_KEYS[name] in told for name in lost) and not (
         set(missing) & told)
-    false = []
     # Only the restart's words are judged: the killed run spoke before it was killed.
-    words = restart.lines
-    for key in sorted(named(words, OLDER) & stable - scenario.damaged):
-        if records.get(key) == reference.get(key):
-            false.append(f"older: {key}")
-    false += [f"anew: {key}" for key in sorted(named(words, ANEW) & set(reference))]
-    if scenario.sound:
-        false += [line for line in words if MOVED_ASIDE in line]
+    false = false_words(restart.lines, records, reference, stable - scenario.damaged, scenario.sound)
     story = (f"{point.call.shown if point else 'undisturbed'}: kept {found} of {want}"
              + (f", missing {missing}" if missing else "") + "; " + (" | ".join(restart.lines) or "nothing said"))
     if restart.code != 0:
@@ -403,14 +398,26 @@ def judge(scenario, stable, folder, point, killed_said, restart):
     return lost or missing, silent, false, story
 
 
+def false_words(words, records, reference, judged, sound):
+    """What a restart said falsely: an entry among the judged ones called older that came back as the reference
+    holds it, one started anew that the reference holds, or damage to a sound store."""
+    false = [f"older: {key}" for key in sorted(named(words, OLDER) & judged) if records.get(key) == reference.get(key)]
+    false += [f"anew: {key}" for key in sorted(named(words, ANEW) & set(reference))]
+    if sound:
+        false += [line for line in words if MOVED_ASIDE in line]
+    return false
+
+
 def copy_spoiled(folder, player):
     copy = holding(read_records(folder / "prefs.db.good"))
     return not (copy and copy.covers(player.copy))
 
 
-def kill_run(game, scenario, player, stable, point, scratch, keep=None):
+def kill_run(game, scenario, player, stable, point, scratch, keep=None, judged=None):
     """Runs the scenario, killed at the point or undisturbed, starts it again and judges. Returns the outcome, the
-    trace and the folder that the run had; with keep, the folder as the kill left it is copied there."""
+    trace and the folder that the run had; with keep, the folder as the kill left it is copied there. A scenario
+    with judged judges by it, from whether the kill landed, the records that the store held once the kill was
+    over and a kept file put back, what the killed run said, and the restart."""
     with tempfile.TemporaryDirectory(dir=scratch) as work:
         folder = Path(work) / "data"
         shutil.copytree(scenario.folder, folder)
@@ -426,8 +433,10 @@ def kill_run(game, scenario, player, stable, point, scratch, keep=None):
             shutil.copytree(folder, keep, symlinks=True)
         put_back(scenario, folder)
         spoiled = copy_spoiled(folder, player)
+        left = read_records(folder / "prefs.db") if judged else None
         restart = play(game, folder)
-        lost, silent, false, story = judge(scenario, stable, folder, point, killed_said, restart)
+        lost, silent, false, story = (judged(folder, point, landed, left, killed_said, restart) if judged else
+                                      judge(scenario, stable, folder, point, killed_said, restart))
         return Outcome(point, landed, not lost, silent, false, spoiled, story), text, folder, killed_said
 
 
@@ -632,10 +641,65 @@ def told_of(lines):
     return named(lines, OLDER) | named(lines, ANEW) | named(lines, UNSAVED[0]) | named(lines, UNSAVED[1])
 
 
-def late_open_reward(game, player, scratch, progress):
+# A run traced with when each call came and the first bytes that it writes, so that a save's commit shows.
+TIMED_OPTIONS = ["-ttt", "-xx", "-s8", *listing_options()]
+ESCAPED_PATH = re.compile(r"<((?:\\x[0-9a-f]{2})*)>(\(deleted\))?")
+ESCAPED_STRING = re.compile(r'"((?:\\x[0-9a-f]{2})*)"')
+FRAME_HEADER = re.compile(r'^pwrite64\(\d+<([^>]*)>, "([^"]*)"\.*, 24, ')
+
+
+def timed_calls(text, folder):
+    """(when, call, commits) for each call of a run traced with TIMED_OPTIONS, the call as every_call makes it from
+    a plain trace; commits, where it writes the header of a log frame that ends a save."""
+    found = []
+    for line in text.splitlines():
+        timed = TIMED_LINE.match(line)
+        if not timed or "resumed>" in line:
+            continue
+        thread, at, body = timed.groups()
+        header = FRAME_HEADER.match(body)
+        # A frame's second word is the store's size in pages on the last frame of a save, and zero on the others.
+        commits = bool(header) and text_of(header[1]).endswith("/prefs.db-wal") and unescaped(
+            header[2])[4:8] != bytes(4)
+        named_paths = body.split("(", 1)[0] in NAMED_PATHS
+        plain = ESCAPED_PATH.sub(lambda path: f"<{text_of(path[1])}{DELETED if path[2] else ''}>", body)
+        plain = ESCAPED_STRING.sub(lambda string: f'"{text_of(string[1]) if named_paths else ""}"', plain)
+        if call := parse_call(f"{thread} {plain}", folder):
+            found.append((float(at), call, commits))
+    return found
+
+
+# The entries that hold what progress_lost names.
+ENTRY_OF = {"coins": "UserData", "wins": "DataGameLevelsName", "stars": "DataGameLevelsName"}
+
+
+def untold(lost, lines):
+    """Whether no line names an entry that holds what was lost, nor says that the store could not be read whole. A
+    killed run's words are not counted: they came before the loss."""
+    told = told_of(lines)
+    return not any(NOT_WHOLE in line for line in lines) and not any(
+        ENTRY_OF.get(name.split()[0], name) in told for name in lost)
+
+
+def merged_commit(calls, placed_at):
+    """The index of the call that ends the first save after the file was put back (the late open's, with what the
+    game held merged into the file's): the write of its last frame's page, which follows the frame's header and
+    makes its checksum hold. None where no save was committed."""
+    for index, (at, call, commits) in enumerate(calls):
+        if at > placed_at and commits:
+            return next((later for later in range(index + 1, len(calls))
+                         if calls[later][1].thread == call.thread and calls[later][1].shown == call.shown), None)
+    return None
+
+
+def late_open_reward(game, player, scratch, options, pool, progress):
     """A folder stands in the file's place at the start, and a daily reward comes meanwhile; the file is put back
-    while the game plays. The next start must hold the file's wins, stars and unlocks and the reward's coins."""
-    progress.stage("late-open-reward")
+    while the game plays. Undisturbed, the next start must hold the file's wins, stars and unlocks and the reward's
+    coins. Then the game is killed at each call that changes the store after the file is put back: the reward lives
+    only in memory until the late open's save is committed, so a kill before that may lose it but must keep all
+    that the file held, and a kill after it must keep the reward too. Returns the undisturbed run's judgement, the
+    kills' outcomes, the calls that no kill can reach, and a line that says which points came after the commit."""
+    progress.stage("late-open-reward: the undisturbed run")
     base = scratch / "late-open-reward"
     shutil.copytree(player.folder, base)
     another_day(base)
@@ -647,20 +711,70 @@ def late_open_reward(game, player, scratch, progress):
     kept.mkdir()
     (base / "prefs.db").rename(kept / "prefs.db")
     (base / "prefs.db").mkdir()
+    file = read_records(kept / "prefs.db")
+    floor = progress_of(file)
     scenario = Scenario("late-open-reward", base, player.records, COINS, kept=kept)
     with tempfile.TemporaryDirectory(dir=scratch) as work:
         folder = Path(work) / "data"
         shutil.copytree(base, folder)
-        _, said, placed_at = traced_run(game, scenario, folder, listing_options())
+        text, said, placed_at = traced_run(game, scenario, folder, TIMED_OPTIONS)
         expect(placed_at is not None, "late-open-reward: the file was never put back")
         restart = play(game, folder)
-        found = progress_of(read_records(folder / "prefs.db"))
+        records = read_records(folder / "prefs.db") or {}
+    found = progress_of(records)
+    # The entries that the undisturbed run left as the file had them: only their words can be judged.
+    stable = {key for key, value in file.items() if records.get(key) == value}
     lost = progress_lost(found, want) + ([f"the restart ended with {restart.code}"] if restart.code else [])
     lines = [line for line in said.splitlines() + restart.lines if line.startswith("tavorin:")]
-    silent = bool(lost) and not told_of(lines)
     story = (f"kept {shown_progress(found)} of {shown_progress(want)}" + (f", lost {', '.join(lost)}" if lost else "")
              + "; " + (" | ".join(restart.lines) or "the restart said nothing"))
-    return [Judged(not lost, silent, [], story)]
+    baseline = Judged(not lost, bool(lost) and not told_of(lines),
+                      false_words(restart.lines, records, file, stable, True), story)
+
+    calls = timed_calls(text, folder)
+    everything = [call for _, call, _ in calls]
+    done = merged_commit(calls, placed_at)
+    points, unreachable = [], []
+    for index, (at, call, _) in enumerate(calls):
+        if at <= placed_at or not call.shown:
+            continue
+        if (point := aim(everything, call)) is None:
+            unreachable.append(call)
+            continue
+        point.path = relative(point.path, folder)
+        points.append((point, done is not None and index > done))
+    chosen = points[::options.every]
+
+    def judged_by(after):
+        def judged(folder, point, landed, left, killed_said, restart):
+            records = read_records(folder / "prefs.db") or {}
+            found = progress_of(records)
+            # The reward is due where the kill came after the commit, or where the store held it when the kill
+            # was over.
+            due = landed and after or not progress_lost(progress_of(left), want)
+            target = want if due else floor
+            lost = progress_lost(found, target) + ([f"the restart ended with {restart.code}"] if restart.code else [])
+            story = (f"{point.call.shown}{' after the commit' if after else ''}: kept {shown_progress(found)} of "
+                     f"{shown_progress(target)}" + (f", lost {', '.join(lost)}" if lost else "") + "; "
+                     + (" | ".join(restart.lines) or "the restart said nothing"))
+            return lost, bool(lost) and untold(lost, restart.lines), false_words(restart.lines, records, left or file,
+                                                                                stable, True), story
+        return judged
+
+    progress.stage("late-open-reward: kills", len(chosen))
+
+    def one(pair):
+        point, after = pair
+        outcome = kill_run(game, scenario, player, stable, point, scratch, judged=judged_by(after))[0]
+        progress.step()
+        return outcome
+
+    outcomes = list(pool.map(one, chosen))
+    which = (f"{len(chosen)} points after the file was put back"
+             + (f" (one in {options.every} of {len(points)}, by --every)" if len(chosen) < len(points) else "")
+             + (f", {sum(after for _, after in chosen)} of them after the late open's save was committed"
+                if done is not None else ", no save committed after it"))
+    return baseline, outcomes, unreachable, which
 
 
 def shown_progress(found):
@@ -1262,10 +1376,14 @@ def main():
                 summary.append(("foreign-read", "runs", judged))
             if "late-open-reward" in options.scenario:
                 began = time.monotonic()
-                judged = late_open_reward(game, player, scratch, progress)
-                report_judged("late-open-reward", "a daily reward while a folder stands in the file's place, "
-                              f"then the file put back; {time.monotonic() - began:.0f} s", judged)
-                summary.append(("late-open-reward", "runs", judged))
+                baseline, outcomes, unreachable, which = late_open_reward(game, player, scratch, options, pool,
+                                                                          progress)
+                report("late-open-reward", f"a daily reward while a folder stands in the file's place, then the file "
+                       f"put back; {which}, {len(unreachable)} not reachable, {time.monotonic() - began:.0f} s; "
+                       f"undisturbed: {'kept' if baseline.kept else 'LOST'}"
+                       + (f", false words {baseline.false}" if baseline.false else ""), outcomes, unreachable)
+                print(f"    undisturbed: {baseline.story[:WIDTH]}" + "..." * (len(baseline.story) > WIDTH))
+                summary.append(("late-open-reward", "runs", [baseline] + outcomes))
             if "power-cut" in options.scenario:
                 began = time.monotonic()
                 longest = 0.0
@@ -1284,11 +1402,12 @@ def main():
             sys.exit(str(failure))
     print("\nLanded: the kill came at the call it was aimed at. Kept: the restart's store held the newest sound "
           "version of the coins and wins (and of the log's earlier saves; after a power cut, of all that had been "
-          "synced; after a late open or a foreign read, the coins, wins, stars and unlocks of both versions). "
-          "Silent: lost, and no line named the loss. False: the restart called an entry older that came back "
-          "newest, started anew one that exists, or spoke of damage to a sound store (after a power cut, one that "
-          "tore no write). Copy spoiled: after the kill, the last good copy was unreadable or held less than the "
-          "one before.")
+          "synced; after a late open or a foreign read, the coins, wins, stars and unlocks of both versions; after "
+          "a kill in the late open with a daily reward, all that the file held, and the reward too once the late "
+          "open's save was committed). Silent: lost, and no line named the loss. False: the restart called an "
+          "entry older that came back newest, started anew one that exists, or spoke of damage to a sound store "
+          "(after a power cut, one that tore no write). Copy spoiled: after the kill, the last good copy was "
+          "unreadable or held less than the one before.")
     print(f"\n{'scenario':18}{'what':>8}{'count':>7}{'kept':>7}{'lost':>7}{'false':>7}")
     failed = False
     for name, what, outcomes in summary:
