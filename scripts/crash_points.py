@@ -24,6 +24,7 @@ Needs strace, which it installs through packages.sh where it may.
 
 import argparse
 import contextlib
+import ctypes
 import dataclasses
 import hashlib
 import json
@@ -248,16 +249,32 @@ def build_scenarios(game, scratch, names):
     return player, [made[name] for name in names]
 
 
+def exchange(first, second):
+    """Swaps two names in one step, so that nobody finds either of them missing or half made."""
+    libc = ctypes.CDLL(None, use_errno=True)
+    at_cwd, rename_exchange = -100, 2
+    if libc.renameat2(at_cwd, os.fsencode(first), at_cwd, os.fsencode(second), rename_exchange) != 0:
+        raise OSError(ctypes.get_errno(), f"cannot swap {first} and {second}")
+
+
 def put_back(scenario, folder):
     """Puts the store's file in place of the folder that stood for it, synced with the folder so that a power cut
-    keeps it. Returns when, as strace -ttt tells the time, or None where there was nothing to put back."""
+    keeps it. Each file is copied and synced under another name first, and the file itself swapped for the folder,
+    so that the game, which tries to open it all the while, never finds it half copied or missing. Returns when, as
+    strace -ttt tells the time, or None where there was nothing to put back."""
     if scenario.kept is None or not (folder / "prefs.db").is_dir():
         return None
-    (folder / "prefs.db").rmdir()
+    staged = {}
     for path in scenario.kept.iterdir():
-        shutil.copy(path, folder / path.name)
-        with open(folder / path.name, "rb") as copy:
+        staged[path.name] = folder / f".placing-{path.name}"
+        shutil.copy(path, staged[path.name])
+        with open(staged[path.name], "rb") as copy:
             os.fsync(copy.fileno())
+    for name, draft in staged.items():
+        if name != "prefs.db":
+            draft.rename(folder / name)
+    exchange(staged["prefs.db"], folder / "prefs.db")
+    staged["prefs.db"].rmdir()
     synced = os.open(folder, os.O_RDONLY | os.O_DIRECTORY)
     try:
         os.fsync(synced)
@@ -692,6 +709,17 @@ def merged_commit(calls, placed_at):
     return None
 
 
+def played_on_another_day(game, player, base):
+    """Copies the player's folder to base, dated another day so that a daily reward comes at the start, and returns
+    what an undisturbed run on a copy of it keeps."""
+    shutil.copytree(player.folder, base)
+    another_day(base)
+    with tempfile.TemporaryDirectory(dir=base.parent) as work:
+        undisturbed = Path(work) / "data"
+        shutil.copytree(base, undisturbed)
+        return settled_play(game, undisturbed)
+
+
 def late_open_reward(game, player, scratch, options, pool, progress):
     """A folder stands in the file's place at the start, and a daily reward comes meanwhile; the file is put back
     while the game plays. Undisturbed, the next start must hold the file's wins, stars and unlocks and the reward's
@@ -701,12 +729,7 @@ def late_open_reward(game, player, scratch, options, pool, progress):
     kills' outcomes, the calls that no kill can reach, and a line that says which points came after the commit."""
     progress.stage("late-open-reward: the undisturbed run")
     base = scratch / "late-open-reward"
-    shutil.copytree(player.folder, base)
-    another_day(base)
-    with tempfile.TemporaryDirectory(dir=scratch) as work:
-        undisturbed = Path(work) / "data"
-        shutil.copytree(base, undisturbed)
-        want = settled_play(game, undisturbed)
+    want = played_on_another_day(game, player, base)
     kept = scratch / "late-open-reward-kept"
     kept.mkdir()
     (base / "prefs.db").rename(kept / "prefs.db")
@@ -868,12 +891,7 @@ def foreign_run(game, base, early, want, scratch):
 
 def foreign_reads(game, player, scratch, options, pool, progress):
     base = scratch / "foreign-read"
-    shutil.copytree(player.folder, base)
-    another_day(base)
-    with tempfile.TemporaryDirectory(dir=scratch) as work:
-        undisturbed = Path(work) / "data"
-        shutil.copytree(base, undisturbed)
-        want = settled_play(game, undisturbed)
+    want = played_on_another_day(game, player, base)
     runs = [early for early in [True, False] for _ in range(options.foreign_runs)]
     progress.stage("foreign-read", len(runs))
 

@@ -3,6 +3,7 @@
 #include "core/records/SavedState.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
+#include "support/FolderInItsPlace.h"
 #include "support/FullDisk.h"
 #include "support/Nobody.h"
 #include "support/TempFolder.h"
@@ -183,15 +184,12 @@ TEST(SaveFile, AStoreThatOpensLateKeepsItsNewerEntriesAndThePlayersChanges) {
         preferences.setString("levels", "[61]");
         preferences.flush();
     }
-    const fs::path away = folder.path() / "away.db";
-    fs::rename(file, away);
-    fs::create_directory(file);
+    const FolderInItsPlace keptOut(file);
     Preferences preferences(file, savedValueReads);
     ASSERT_TRUE(preferences.openFailure());
     EXPECT_EQ(preferences.getString("levels"), "[60]");
 
-    fs::remove(file);
-    fs::rename(away, file);
+    keptOut.putBack();
     preferences.setString("coins", "2");
     // As a store writes its whole record back at a start, unchanged.
     preferences.setString("levels", "[60]");
@@ -206,7 +204,6 @@ TEST(SaveFile, AStoreThatOpensLateKeepsItsNewerEntriesAndThePlayersChanges) {
 TEST(SaveFile, ALateOpenHandsEachRecordThatTheFileHoldsNewerToItsMergeAndSavesWhatComesOut) {
     const TempFolder folder;
     const fs::path file = folder.path() / "prefs.db";
-    const fs::path away = folder.path() / "away.db";
     {
         Preferences preferences(file, savedValueReads);
         for (const char* key : {"coins", "stars", "skins"})
@@ -220,8 +217,7 @@ TEST(SaveFile, ALateOpenHandsEachRecordThatTheFileHoldsNewerToItsMergeAndSavesWh
         preferences.setString("stars", "5");
         preferences.flush();
     }
-    fs::rename(file, away);
-    fs::create_directory(file);
+    const FolderInItsPlace keptOut(file);
     Preferences preferences(file, savedValueReads);
     ASSERT_TRUE(preferences.openFailure());
     std::map<std::string, std::string> handed;
@@ -238,8 +234,7 @@ TEST(SaveFile, ALateOpenHandsEachRecordThatTheFileHoldsNewerToItsMergeAndSavesWh
     preferences.setString("skins", "3");
     preferences.setString("levels", "4");
 
-    fs::remove(file);
-    fs::rename(away, file);
+    keptOut.putBack();
     preferences.flush();
     // Changed or not; but the file's skins are those that were read, and it has no levels.
     EXPECT_EQ(handed, (std::map<std::string, std::string>{{"coins", "5 2"}, {"stars", "5 1"}}));
@@ -266,14 +261,12 @@ TEST(SaveFile, AnEntryWrittenBackUnchangedThatTheFileOpenedLateLacksIsKept) {
         preferences.setString("coins", "1");
         preferences.flush();
     }
-    fs::remove(file);
-    fs::create_directory(file);
+    const FolderInItsPlace keptOut(file);
     Preferences preferences(file, savedValueReads);
     ASSERT_TRUE(preferences.openFailure());
     EXPECT_EQ(preferences.getString("skins"), "[1]");
 
-    fs::remove(file);
-    fs::rename(other, file);
+    keptOut.putBack(other);
     fs::remove(preferences.copyFile());
     preferences.setString("skins", "[1]");
     preferences.flush();

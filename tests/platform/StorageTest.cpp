@@ -2,6 +2,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SavedPages.h"
+#include "support/FolderInItsPlace.h"
 #include "support/FullDisk.h"
 #include "support/Nobody.h"
 #include "support/OtherProgram.h"
@@ -400,16 +401,13 @@ TEST(Storage, AStartThatCannotOpenTheFileLeavesNothingNotedForTheNextToTell) {
         preferences.setString("coins", coins);
         preferences.flush();
     }
-    const fs::path away = folder.path() / "away.db";
-    fs::rename(file, away);
-    fs::create_directory(file);
+    const FolderInItsPlace keptOut(file);
     {
         const Preferences unopened(file, savedValueReads);
         ASSERT_TRUE(unopened.openFailure());
         ASSERT_TRUE(unopened.lostAny());
     }
-    fs::remove(file);
-    fs::rename(away, file);
+    keptOut.putBack();
     const Preferences next(file, savedValueReads);
     EXPECT_EQ(next.getString("coins"), "2");
     EXPECT_FALSE(next.lostAny());
@@ -747,7 +745,7 @@ TEST(Storage, AStoreThatCannotBeOpenedPlaysFromMemoryAndKeepsTheNoteOfWhatTheLas
     const TempFolder folder;
     const auto file = folder.path() / "prefs.db";
     platform::replaceFile(file.string() + ".unsaved", "UserData\n");
-    fs::create_directory(file);
+    const FolderInItsPlace keptOut(file);
     {
         Preferences preferences(file, savedValueReads);
         ASSERT_TRUE(preferences.openFailure());

@@ -1,6 +1,7 @@
 // The real program as a process: its command line, and what it says when the machine lets it down.
 
 #include "platform/storage/Preferences.h"
+#include "support/FolderInItsPlace.h"
 #include "support/SavedRows.h"
 #include "support/TempFolder.h"
 
@@ -214,14 +215,11 @@ TEST_F(Program, ASaveFileThatOpensOnlyWhileTheGamePlaysKeepsItsProgressAndThisGa
         writeEntry(data / "prefs.db", "DataGameLevelsName", levels);
         if (!withCopy)
             fs::remove(data / "prefs.db.good");
-        const fs::path away = data / "away.db";
-        fs::rename(data / "prefs.db", away);
-        fs::create_directory(data / "prefs.db");
+        const FolderInItsPlace keptOut(data / "prefs.db");
 
         Process game(onData("--verbose"));
         ASSERT_TRUE(game.reaches([&] { return game.errors().find("On top: UIHome") != std::string::npos; }));
-        fs::remove(data / "prefs.db");
-        fs::rename(away, data / "prefs.db");
+        keptOut.putBack();
         // The first day's login reward, which the home screen pays, counts on the file's coins.
         EXPECT_TRUE(game.reaches([&] {
             return saved("UserData").find(R"("coins":5025,)") != std::string::npos;

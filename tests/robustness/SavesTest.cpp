@@ -13,6 +13,7 @@
 #include "kit/dialogs/ZQCommonMsgDialog.h"
 #include "screens/home/UIHome.h"
 #include "screens/levels/UILevel.h"
+#include "support/FolderInItsPlace.h"
 #include "support/FullDisk.h"
 #include "support/Play.h"
 #include "support/SavedRows.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <chrono>
 #include <latch>
+#include <optional>
 #include <thread>
 
 namespace tavorin::test {
@@ -331,12 +333,10 @@ TEST(LostSaves, AFileThatOpensLateKeepsEveryWinCoinAndSkinOfBothItsVersionAndThi
         DataProgressLevel::Instance().CompleteGameLevel(kWonLevels, 2, 100);
         DataTheme::Instance().UnlockLevelTheme(4);
         DataUser::Instance().SetEndlessModeCheckPoint(5);
-        const fs::path file = game.dataFolder() / "prefs.db";
-        const fs::path away = game.dataFolder() / "away.db";
+        std::optional<FolderInItsPlace> keptOut;
         game.clock.advance(24h);
         game.restart(Greetings::Kept, [&] {
-            fs::rename(file, away);
-            fs::create_directory(file);
+            keptOut.emplace(game.dataFolder() / "prefs.db");
             if (!withCopy)
                 fs::remove(game.dataFolder() / "prefs.db.good");
         });
@@ -359,8 +359,7 @@ TEST(LostSaves, AFileThatOpensLateKeepsEveryWinCoinAndSkinOfBothItsVersionAndThi
         const UILevel& levelSelect = *game.control().uiLevel;
         ASSERT_TRUE(levelSelect.IsShow());
 
-        fs::remove(file);
-        fs::rename(away, file);
+        keptOut->putBack();
         ASSERT_TRUE(
             game.waitUntil([] { return !preferences().openFailure(); }, 2 * Preferences::kLongestRetry));
         game.frames(1);

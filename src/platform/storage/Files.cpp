@@ -37,7 +37,7 @@ struct OpenFile {
     int descriptor;
 };
 
-enum class WriteMode { ReplaceAndSync, Append };
+enum class WriteMode { Replace, Append };
 
 /// A write cut short is followed by another, which tells why it cannot go on: no room, say.
 void writeAll(const OpenFile& out, std::string_view content, const fs::path& file) {
@@ -59,8 +59,6 @@ void writeFile(const fs::path& file, std::string_view content, WriteMode mode) {
     if (out.descriptor < 0)
         fail("cannot write", file);
     writeAll(out, content, file);
-    if (mode == WriteMode::ReplaceAndSync && fsync(out.descriptor) != 0)
-        fail("cannot write", file);
 }
 
 /// Copies a file and syncs the copy. Unlike the standard library's copy, which calls a copy that the disk cut
@@ -136,10 +134,8 @@ void replaceFile(const fs::path& file, std::string_view content) {
     try {
         // What a kill left under the draft's name, or a link put there, is no part of this draft.
         fs::remove(draft);
-        writeFile(draft, content, WriteMode::ReplaceAndSync);
-        fs::rename(draft, file);
-        // The new name lasts a power cut only once the folder is synced.
-        syncFolder(file.parent_path());
+        writeFile(draft, content, WriteMode::Replace);
+        syncAndRename(draft, file);
     } catch (const std::system_error&) {
         std::error_code ignored;
         fs::remove(draft, ignored);
@@ -148,14 +144,10 @@ void replaceFile(const fs::path& file, std::string_view content) {
 }
 
 void syncAndRename(const fs::path& draft, const fs::path& file) {
-    const OpenFile written(draft, O_RDONLY);
-    if (written.descriptor < 0 || fsync(written.descriptor) != 0)
-        fail("cannot write", draft);
+    syncFile(draft);
     fs::rename(draft, file);
-    // The rename itself lasts only once the folder is synced.
-    const OpenFile folder(file.parent_path().empty() ? "." : file.parent_path(), O_RDONLY | O_DIRECTORY);
-    if (folder.descriptor >= 0)
-        fsync(folder.descriptor);
+    // The new name lasts a power cut only once the folder is synced.
+    syncFolder(file.parent_path());
 }
 
 void appendToFile(const fs::path& file, std::string_view content) {
@@ -251,9 +243,13 @@ void syncFile(const fs::path& file) {
 
 void syncFolder(const fs::path& folder) {
     watched(folder);
-    const OpenFile opened(folder.empty() ? "." : folder, O_RDONLY | O_DIRECTORY);
-    if (opened.descriptor < 0 || fsync(opened.descriptor) != 0)
+    if (!folderSynced(folder))
         fail("cannot write", folder);
+}
+
+bool folderSynced(const fs::path& folder) noexcept {
+    const OpenFile opened(folder.empty() ? "." : folder, O_RDONLY | O_DIRECTORY);
+    return opened.descriptor >= 0 && fsync(opened.descriptor) == 0;
 }
 
 namespace {

@@ -59,6 +59,8 @@ bool meansNoRoom(int cause);
 /// Makes a file's content, and the names in a folder, last through a power cut. Throws std::system_error.
 void syncFile(const std::filesystem::path& file);
 void syncFolder(const std::filesystem::path& folder);
+/// The same, for a caller that can only try again: whether it was synced. Unwatched, and safe on any thread.
+bool folderSynced(const std::filesystem::path& folder) noexcept;
 /// Called before each sync of syncFile() and syncFolder() with what is synced, for a test that replays what a
 /// power cut leaves; what it throws, the sync throws. An empty one ends the watch.
 void watchSyncs(std::function<void(const std::filesystem::path&)> watcher);

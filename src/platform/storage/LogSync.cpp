@@ -1,5 +1,7 @@
 #include "platform/storage/LogSync.h"
 
+#include "platform/storage/Files.h"
+
 #include <fcntl.h>
 #include <pthread.h>
 #include <unistd.h>
@@ -62,7 +64,7 @@ public:
             const std::lock_guard lock(mMutex);
             ++log.written;
             if (mForked) {
-                log.folderSynced = log.folderSynced || syncFolder(log.folder);
+                log.folderSynced = log.folderSynced || folderSynced(log.folder);
                 if (log.folderSynced && gSync.load()(log.descriptor) == 0)
                     log.synced = log.written;
                 return;
@@ -101,15 +103,6 @@ private:
         mForked = true;
     }
 
-    /// A log that SQLite has just made is named durably only once its folder is synced.
-    static bool syncFolder(const std::string& folder) {
-        const int opened = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        const bool synced = opened >= 0 && ::fsync(opened) == 0;
-        if (opened >= 0)
-            ::close(opened);
-        return synced;
-    }
-
     bool unsynced() const {
         return std::ranges::any_of(mLogs, [](const auto& log) { return log->synced != log->written; });
     }
@@ -132,7 +125,8 @@ private:
             lock.unlock();
             const SyncCall sync = gSync.load();
             for (Due& each : due) {
-                each.folderSynced = each.folderSynced || syncFolder(each.log->folder);
+                // A log that SQLite has just made is named durably only once its folder is synced.
+                each.folderSynced = each.folderSynced || folderSynced(each.log->folder);
                 each.synced = each.folderSynced && sync(each.log->descriptor) == 0;
             }
             lock.lock();
