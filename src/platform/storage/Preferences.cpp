@@ -79,14 +79,11 @@ Preferences::~Preferences() {
 
 void Preferences::open(bool atStart) {
     try {
-        withRoom([this, atStart] {
-            mFile.open([this, atStart](Recovery& found) {
-                // What a late open finds is not told, and so not noted either.
-                // Nor what rows the clock kept from being read: the file is not checked yet.
-                if (atStart && !found.outOfTime)
-                    mUntoldNoted = noteUntold(found);
-            });
-        });
+        // What a late open finds is not told, and so not noted either.
+        std::function<void(Recovery&)> note;
+        if (atStart)
+            note = [this](Recovery& found) { mUntoldNoted = noteUntold(found); };
+        withRoom([this, &note] { mFile.open(note); });
         mOpenFailure.reset();
         mReserve.keep();
         if (mFile.database().readOnly())
