@@ -206,6 +206,7 @@ TEST(LostSaves, ALinkedStoreIsToldOnceThatItCannotBeSavedAndNeverThatTheGameKeep
     ASSERT_TRUE(told);
     EXPECT_NE(told->uiContent->text().find("cannot be saved on this device"), std::string::npos)
         << told->uiContent->text();
+    EXPECT_EQ(&game.control().uiHome->topmost(), told) << "over the home screen, not under it";
     game.tap("OK");
     game.settle();
     EXPECT_FALSE(notice()) << "told once";
@@ -464,7 +465,7 @@ TEST(LostSaves, SavesRefusedForAnotherReasonThanALockAreToldOnceAtTheStartOrAtTh
         const FullDisk disk;
         TestGame game(withCoins(kCoins));
         if (fromTheStart)
-            game.restart(Greetings::Dismissed, [&] { disk.refuseWrites(game.dataFolder()); });
+            game.restart(Greetings::Kept, [&] { disk.refuseWrites(game.dataFolder()); });
         else
             disk.refuseWrites(game.dataFolder());
         DataUser::Instance().AddUserCoins(1);
@@ -473,6 +474,7 @@ TEST(LostSaves, SavesRefusedForAnotherReasonThanALockAreToldOnceAtTheStartOrAtTh
         ASSERT_TRUE(told);
         EXPECT_NE(told->uiContent->text().find("cannot be saved"), std::string::npos)
             << told->uiContent->text();
+        EXPECT_EQ(&game.control().uiHome->topmost(), told) << "over the home screen, not under it";
         EXPECT_EQ(told->uiContent->text().find("damaged"), std::string::npos) << told->uiContent->text();
         game.tap("OK");
         game.settle();

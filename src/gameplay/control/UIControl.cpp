@@ -130,14 +130,18 @@ void UIControl::OnHomeShown() {
         showSavesNotice(*notice, *canvas);
         lostSavesTold();
     }
+    mSavesToldAtHome = true;
 }
 
 void UIControl::onUpdate() {
+    // What happens to the saves while the game loads is told with the rest on the home screen, which would
+    // otherwise come up over the notice; a merge while the screens are built waits for them too.
+    if (!mSavesToldAtHome)
+        return;
     if (const auto notice = cannotSaveNotice())
         showSavesNotice(*notice, *canvas);
-    // The saves opened late and the stores now hold more than the screens show. A merge while they are built
-    // waits for them.
-    if (mLoadingProgress < kLoaded || !recordsMerged())
+    // The saves opened late and the stores now hold more than the screens show.
+    if (!recordsMerged())
         return;
     UpdateCionsCount();
     if (uiLevel->IsShow())

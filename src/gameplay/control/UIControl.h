@@ -180,6 +180,8 @@ public:
     std::vector<Sprite> mSkins;
     /// From 0 to 100.
     int mLoadingProgress = 0;
+    /// The home screen has greeted the player and told what became of the saves: later news may follow.
+    bool mSavesToldAtHome = false;
 
     // One slot for each kind of pop-up, null while it is closed.
 
