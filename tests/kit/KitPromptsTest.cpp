@@ -1,7 +1,11 @@
+#include "core/stores/DataUser.h"
+#include "engine/ui/Text.h"
 #include "kit/AdGame.h"
 #include "kit/dialogs/ZQCommonMsgDialog.h"
 #include "kit/dialogs/ZQQuitWindow.h"
+#include "kit/promotion/SelfAdDialogs.h"
 #include "kit/startup/AdLogicManager.h"
+#include "platform/storage/Preferences.h"
 
 namespace tavorin::test {
 namespace {
@@ -13,24 +17,65 @@ Scenario withRedirect(int force, const std::string& url) {
     return withKitConfig({{"app_opts", "force_redirect=" + std::to_string(force) + ";redirect_url=" + url}});
 }
 
-TEST(KitPrompts, TheBackKeyAsksBeforeTheGameStepsIntoTheBackground) {
-    TestGame game;
-    game.back();
-    game.waitFor<ZQQuitWindow>();
-    AdLogicManager::Instance().ShowQuit();
-    EXPECT_EQ(scene().root().getAll<ZQQuitWindow>().size(), 1U);
-    game.back();
-    game.settle();
-    EXPECT_FALSE(game.find<ZQQuitWindow>());
-
-    for (const char* answer : {"Stay", "Leave"}) {
-        EXPECT_EQ(game.system.backgroundRequests, 0);
+TEST(KitPrompts, TheBackKeyAsksBeforeTheGameLeavesForTheBackgroundOrOnADesktopQuits) {
+    for (const auto device : {platform::OperatingSystem::Android, platform::OperatingSystem::Desktop}) {
+        TestGame game({.device = {.platform = device}});
         game.back();
         game.waitFor<ZQQuitWindow>();
-        game.tap(answer);
-        EXPECT_FALSE(AdLogicManager::Instance().IsQuitDialogActive());
+        AdLogicManager::Instance().ShowQuit();
+        EXPECT_EQ(scene().root().getAll<ZQQuitWindow>().size(), 1U);
+        game.back();
+        game.settle();
+        EXPECT_FALSE(game.find<ZQQuitWindow>());
+
+        int& left = device == platform::OperatingSystem::Android ? game.system.backgroundRequests
+                                                                 : game.system.quitRequests;
+        for (const char* answer : {"Stay", "Leave"}) {
+            EXPECT_EQ(left, 0);
+            game.back();
+            game.waitFor<ZQQuitWindow>();
+            game.tap(answer);
+            EXPECT_FALSE(AdLogicManager::Instance().IsQuitDialogActive());
+        }
+        // The campaign's quit dialog leaves as the plain one does.
+        auto& campaigns = ZQFloatDialog::Create<SelfAdQuitDialog>(*game.control().adCanvas, "ZQAdQuit");
+        campaigns.ShowQuitDialog();
+        campaigns.OnExitBtn();
+        EXPECT_EQ(left, 2);
+        EXPECT_EQ(game.system.backgroundRequests + game.system.quitRequests, 2);
     }
-    EXPECT_EQ(game.system.backgroundRequests, 1);
+}
+
+TEST(KitPrompts, TheQuitPromptSaysWhetherTheProgressIsSavedAsItStands) {
+    TestGame game;
+    const auto said = [&game] {
+        game.back();
+        return game.waitFor<ZQQuitWindow>().uiSaving->text();
+    };
+    const auto stay = [&game] {
+        game.tap("Stay");
+        game.settle();
+    };
+    EXPECT_EQ(said(), "Your progress is saved.");
+    stay();
+
+    platform::Database other(game.dataFolder() / "prefs.db", platform::Database::Access::Create);
+    other.execute("BEGIN IMMEDIATE");
+    DataUser::Instance().AddUserCoins(1);
+    EXPECT_EQ(said(), "Your latest progress is not saved yet. The game keeps trying until it closes.");
+    other.execute("ROLLBACK");
+    game.wait(platform::Preferences::kLongestRetry);
+    EXPECT_EQ(game.waitFor<ZQQuitWindow>().uiSaving->text(), "Your progress is saved.") << "while it is open";
+    stay();
+
+    const std::filesystem::path target = game.dataFolder() / "elsewhere";
+    game.restart(Greetings::Dismissed, [&] {
+        std::filesystem::create_directory(target);
+        std::filesystem::rename(game.dataFolder() / "prefs.db", target / "prefs.db");
+        std::filesystem::create_symlink(target / "prefs.db", game.dataFolder() / "prefs.db");
+    });
+    EXPECT_EQ(said(), "Your progress cannot be saved on this device.");
+    EXPECT_EQ(game.logged("The quit prompt says: Your progress cannot be saved on this device."), 1);
 }
 
 TEST(KitPrompts, TheUpgradePromptComesAtEveryStartAndOpensTheUnescapedAddress) {

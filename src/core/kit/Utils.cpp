@@ -98,4 +98,11 @@ void Utils::SentToBack() {
         host().system.moveToBackground();
 }
 
+void Utils::LeaveGame() {
+    if (host().device.isAndroid())
+        SentToBack();
+    else
+        host().system.quit();
+}
+
 } // namespace tavorin::ZQ

@@ -64,6 +64,9 @@ public:
     static bool IsTabletDevice();
     /// Hides the application without ending it, on Android only.
     static void SentToBack();
+    /// What leaving through a quit prompt does: on Android the application goes to the background, as
+    /// SentToBack() sends it; a desktop has no background to go to, so the game ends by a normal quit.
+    static void LeaveGame();
 };
 
 } // namespace tavorin::ZQ

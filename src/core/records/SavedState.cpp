@@ -173,6 +173,13 @@ std::optional<std::string> cannotSaveNotice() {
     return std::nullopt;
 }
 
+Saving savingNow() {
+    const platform::Preferences& store = preferences();
+    if (store.savingRefused())
+        return Saving::Refused;
+    return store.pending() ? Saving::Pending : Saving::Done;
+}
+
 void setAsideDamaged(std::string_view key, const std::string& logLine) {
     Log::error(logLine);
     preferences().setString(std::string(key) + std::string(kDamagedSuffix), preferences().getString(key));

@@ -41,6 +41,17 @@ std::optional<std::string> notKeptNotice();
 /// than a lock: the sentence that tells the player, unless the start has told it already.
 std::optional<std::string> cannotSaveNotice();
 
+/// What has become of the player's progress, as things stand.
+enum class Saving {
+    /// All of it is in the file.
+    Done,
+    /// Saves are refused, as for a file that may not be written.
+    Refused,
+    /// Some of it waits for a lock to pass, for room, or for the file to open, and is tried until the end.
+    Pending,
+};
+Saving savingNow();
+
 /// Logs why an entry cannot be used and keeps its text under the key plus ".damaged".
 void setAsideDamaged(std::string_view key, const std::string& logLine);
 

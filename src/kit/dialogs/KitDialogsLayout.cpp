@@ -32,7 +32,7 @@ void buildQuitWindow(ZQQuitWindow& window) {
     constexpr Place kHalf = at::size((theme::kContentWidth - kGap) / 2, theme::kButtonHeight);
     Node& card = theme::card(window.node(), "Leave the game?");
     theme::icon(theme::spotlight(card, theme::kGo), "home", at::size(104, 104));
-    theme::paragraph(card, "Your progress is saved.");
+    window.uiSaving = theme::paragraph(card, "Your progress is saved.");
     Node& row = theme::row(card, kGap, kButtonRow);
     theme::button(row, "Leave", handler(window, &ZQQuitWindow::Exit), {.place = kHalf});
     theme::button(row, "Stay", handler(window, &ZQQuitWindow::Cancel), {.color = theme::kGo, .place = kHalf});

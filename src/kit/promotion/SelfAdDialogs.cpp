@@ -73,7 +73,7 @@ void SelfAdQuitDialog::ShowQuitDialog() {
 
 void SelfAdQuitDialog::OnExitBtn() {
     Close(true);
-    Utils::SentToBack();
+    Utils::LeaveGame();
 }
 
 void SelfAdQuitDialog::OnAdClick() {

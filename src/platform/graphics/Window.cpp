@@ -226,4 +226,10 @@ void Window::moveToBackground() {
     SDL_MinimizeWindow(mHandles->window.get());
 }
 
+void Window::quit() {
+    // The main loop returns at it, and the program saves before it ends, as for a closed window.
+    SDL_Event event{.type = SDL_QUIT};
+    SDL_PushEvent(&event);
+}
+
 } // namespace tavorin::platform

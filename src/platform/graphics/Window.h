@@ -45,6 +45,7 @@ public:
 
     bool openUrl(const std::string& url) override;
     void moveToBackground() override;
+    void quit() override;
 
 private:
     void draw(const DrawList& frame);

@@ -98,6 +98,8 @@ public:
     const std::vector<std::string>& unsavedInLastRun() const { return mUnsavedInLastRun; }
     /// Why the file could not be opened, while it cannot.
     const std::optional<std::string>& openFailure() const { return mOpenFailure; }
+    /// Changes wait for a later save, or for the writer of a trip to the background: not all is in the file.
+    bool pending() const { return !mPending.empty() || mBackground; }
     /// The disk has run out of room for a save, and the reserve has not been taken back since.
     bool outOfSpace() const { return mReserve.outOfRoom(); }
     /// Whether the disk is out of space for the first time that this asks in a run: the player is told once.

@@ -1,4 +1,4 @@
-// Requests that leave the game: opening an address, stepping into the background.
+// Requests that leave the game: opening an address, stepping into the background, ending it.
 #pragma once
 
 #include <string>
@@ -13,6 +13,8 @@ public:
     /// Hands the address to whatever application serves it, never through a shell. False when none did.
     virtual bool openUrl(const std::string& url) = 0;
     virtual void moveToBackground() = 0;
+    /// Ends the program by a normal quit, as closing its window does, once the frame under way is over.
+    virtual void quit() = 0;
 };
 
 /// Notes the requests without acting on them, for games that nobody is watching.
@@ -23,9 +25,11 @@ public:
         return true;
     }
     void moveToBackground() override { ++backgroundRequests; }
+    void quit() override { ++quitRequests; }
 
     std::vector<std::string> openedUrls;
     int backgroundRequests = 0;
+    int quitRequests = 0;
 };
 
 } // namespace tavorin::platform
