@@ -35,8 +35,9 @@ def running(command, **options):
 
 
 @contextlib.contextmanager
-def started(program, folder, size):
-    """Yields a Game whose window fills a new display. Its data and its log go into the folder."""
+def started(program, folder, size, arguments=()):
+    """Yields a Game whose window fills a new display. Its data and its log go into the folder; the arguments
+    go to the program."""
     shape = "{}x{}".format(*size)
     server = ["Xvfb", "-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", f"{shape}x24"]
     with running(server, stdout=subprocess.PIPE, text=True) as display, open(folder / "log", "w") as log:
@@ -46,7 +47,7 @@ def started(program, folder, size):
             "SDL_AUDIODRIVER": "dummy",
             "LC_ALL": "C.UTF-8",
         }
-        command = [program, "--data-dir", folder / "data", "--size", shape, "--verbose"]
+        command = [program, "--data-dir", folder / "data", "--size", shape, "--verbose", *arguments]
         with running(command, env=environment, cwd=folder, stderr=log) as process:
             yield Game(process, environment, folder, size[0] / CANVAS[0])
 
