@@ -62,7 +62,8 @@ TEST(KitPrompts, TheQuitPromptSaysWhetherTheProgressIsSavedAsItStands) {
     platform::Database other(game.dataFolder() / "prefs.db", platform::Database::Access::Create);
     other.execute("BEGIN IMMEDIATE");
     DataUser::Instance().AddUserCoins(1);
-    EXPECT_EQ(said(), "Your latest progress is not saved yet. The game keeps trying until it closes.");
+    EXPECT_EQ(said(),
+              "Your latest progress is not saved yet. The game keeps trying to save it until it closes.");
     other.execute("ROLLBACK");
     game.wait(platform::Preferences::kLongestRetry);
     EXPECT_EQ(game.waitFor<ZQQuitWindow>().uiSaving->text(), "Your progress is saved.") << "while it is open";

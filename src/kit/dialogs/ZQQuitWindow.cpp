@@ -15,7 +15,7 @@ std::string_view wordsFor(Saving saving) {
     case Saving::Refused:
         return "Your progress cannot be saved on this device.";
     case Saving::Pending:
-        return "Your latest progress is not saved yet. The game keeps trying until it closes.";
+        return "Your latest progress is not saved yet. The game keeps trying to save it until it closes.";
     case Saving::Done:
         break;
     }
