@@ -1,0 +1,94 @@
+"""Gives each program and script bad values and wants each refused in one line that says what is wanted, with a
+non-zero status and no traceback; and wants --help answered with the usage, writing no file.
+
+Usage: bad_values.py BUILD_FOLDER SOURCE_FOLDER
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+build, source = (Path(folder).resolve() for folder in sys.argv[1:])
+GAME, TOOLS, PICTURES = (build / name for name in ["tavorin", "tavorin-tools", "tavorin-pictures"])
+CHECKS = [[sys.executable, "-B", source / "scripts" / f"{name}.py"]
+          for name in ["crash_points", "kill_while_saving", "damage_saves"]]
+CRASH_POINTS, KILL_WHILE_SAVING, DAMAGE_SAVES = CHECKS
+TEST, PLAY = source / "scripts/test.sh", source / "scripts/play.sh"
+PROJECT = ["--project", source]
+ENVIRONMENT = os.environ | {"SDL_VIDEODRIVER": "offscreen", "SDL_AUDIODRIVER": "dummy"}
+# A bad value is refused before any work, so each answer comes at once; a program that takes one runs for
+# longer than this.
+LONGEST_SECONDS = 30
+NOT_A_FOLDER = "a-file"
+
+
+def refused(folder):
+    """The commands, each with one bad value, and words that the line must hold. They run in the folder, where a
+    file stands in the way of a folder."""
+    in_the_way = folder / NOT_A_FOLDER
+    return [
+        ([GAME, "--size", "abcxdef"], "WIDTHxHEIGHT"),
+        ([GAME, "--size", "540"], "WIDTHxHEIGHT"),
+        ([GAME, "--insets", "65,0"], "TOP,RIGHT,BOTTOM,LEFT"),
+        ([GAME, "--assets", "/nonexistent"], "a folder that holds the game's assets"),
+        ([GAME, "--device", "phone"], "android"),
+        ([TOOLS, "levels", "verify", "--jobs", "0"], "--jobs: wants a whole number of 1 or more"),
+        ([TOOLS, "levels", "generate", "--jobs", "-3"], "--jobs: wants a whole number of 1 or more"),
+        ([TOOLS, "levels", "verify", "--careless", "-1"], "--careless: wants a whole number of 0 or more"),
+        ([TOOLS, "pictures", "capture-game", "first"], "ID: wants a whole number of 0 or more"),
+        ([TOOLS, *PROJECT, "levels", "sheet", in_the_way / "sheet.png", "--to", "0"],
+         f"cannot write {in_the_way}/sheet.png: {in_the_way} is not a folder"),
+        ([PICTURES], "the PNG file to write"),
+        ([PICTURES, "--size", "540x1200"], "the PNG file to write"),
+        ([*CRASH_POINTS, "--jobs", "0"], "--jobs: wants a whole number of 1 or more"),
+        ([*CRASH_POINTS, "--every", "0"], "--every: wants a whole number of 1 or more"),
+        ([*CRASH_POINTS, "--play-seconds", "soon"], "a number of seconds above 0"),
+        ([*KILL_WHILE_SAVING, "--jobs", "-2"], "--jobs: wants a whole number of 1 or more"),
+        ([*KILL_WHILE_SAVING, "--kills", "-3"], "--kills: wants a whole number of 1 or more"),
+        ([*KILL_WHILE_SAVING, "--game", "/nonexistent"], "/nonexistent is not built"),
+        ([*DAMAGE_SAVES, "--jobs", "0"], "--jobs: wants a whole number of 1 or more"),
+        ([*DAMAGE_SAVES, "--recover-shell", "/nonexistent"], "a sqlite3 shell that can be run"),
+        ([TEST, "quick"], "wants presets among release sanitize threads"),
+        (["env", "JOBS=0", TEST], "JOBS wants a whole number of 1 or more"),
+        (["env", "JOBS=all", PLAY], "JOBS wants a whole number of 1 or more"),
+    ]
+
+
+# Each answers --help with its usage.
+HELPED = [GAME, TOOLS, PICTURES, *CHECKS, TEST]
+
+
+def run(command, folder):
+    return subprocess.run(command, cwd=folder, env=ENVIRONMENT, capture_output=True, text=True,
+                          timeout=LONGEST_SECONDS)
+
+
+def main():
+    faults = []
+    with tempfile.TemporaryDirectory() as work:
+        folder = Path(work)
+        (folder / NOT_A_FOLDER).write_text("")
+        for command, wanted in refused(folder):
+            said = " ".join(map(str, command[1:] if command[0] == sys.executable else command))
+            answer = run(command, folder)
+            lines = [line for line in (answer.stdout + answer.stderr).splitlines() if line.strip()]
+            if answer.returncode == 0:
+                faults.append(f"{said}: taken, with status 0")
+            if len(lines) != 1 or "Traceback" in answer.stderr or wanted not in lines[0]:
+                faults.append(f"{said}: wanted one line that says {wanted!r}, got {lines}")
+        for program in HELPED:
+            command = program if isinstance(program, list) else [program]
+            answer = run(command + ["--help"], folder)
+            if answer.returncode != 0 or "usage" not in answer.stdout.lower():
+                faults.append(f"{command[-1]} --help: status {answer.returncode}, {answer.stdout[:200]!r}")
+        written = sorted(path.name for path in folder.iterdir() if path.name != NOT_A_FOLDER)
+        if written:
+            faults.append(f"the programs wrote {written}")
+    for fault in faults:
+        print(f"FAILED: {fault}")
+    sys.exit(1 if faults else 0)
+
+
+main()
