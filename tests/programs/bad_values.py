@@ -5,6 +5,7 @@ Usage: bad_values.py BUILD_FOLDER SOURCE_FOLDER
 """
 
 import os
+import signal
 import subprocess
 import sys
 import tempfile
@@ -20,7 +21,7 @@ PROJECT = ["--project", source]
 ENVIRONMENT = os.environ | {"SDL_VIDEODRIVER": "offscreen", "SDL_AUDIODRIVER": "dummy"}
 # A bad value is refused before any work, so each answer comes at once; a program that takes one runs for
 # longer than this.
-LONGEST_SECONDS = 30
+LONGEST_SECONDS = 20
 NOT_A_FOLDER = "a-file"
 
 
@@ -61,8 +62,17 @@ HELPED = [GAME, TOOLS, PICTURES, *CHECKS, TEST]
 
 
 def run(command, folder):
-    return subprocess.run(command, cwd=folder, env=ENVIRONMENT, capture_output=True, text=True,
-                          timeout=LONGEST_SECONDS)
+    """Returns the status, stdout and stderr; nothing where the command was still at work, when it has been
+    ended with all that it started."""
+    with subprocess.Popen(command, cwd=folder, env=ENVIRONMENT, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                          text=True, start_new_session=True) as process:
+        try:
+            out, errors = process.communicate(timeout=LONGEST_SECONDS)
+            return process.returncode, out, errors
+        except subprocess.TimeoutExpired:
+            os.killpg(process.pid, signal.SIGKILL)
+            process.communicate()
+            return None
 
 
 def main():
@@ -73,16 +83,20 @@ def main():
         for command, wanted in refused(folder):
             said = " ".join(map(str, command[1:] if command[0] == sys.executable else command))
             answer = run(command, folder)
-            lines = [line for line in (answer.stdout + answer.stderr).splitlines() if line.strip()]
-            if answer.returncode == 0:
+            if answer is None:
+                faults.append(f"{said}: taken, and still at work after {LONGEST_SECONDS} s")
+                continue
+            status, out, errors = answer
+            lines = [line for line in (out + errors).splitlines() if line.strip()]
+            if status == 0:
                 faults.append(f"{said}: taken, with status 0")
-            if len(lines) != 1 or "Traceback" in answer.stderr or wanted not in lines[0]:
+            if len(lines) != 1 or "Traceback" in errors or wanted not in lines[0]:
                 faults.append(f"{said}: wanted one line that says {wanted!r}, got {lines}")
         for program in HELPED:
             command = program if isinstance(program, list) else [program]
-            answer = run(command + ["--help"], folder)
-            if answer.returncode != 0 or "usage" not in answer.stdout.lower():
-                faults.append(f"{command[-1]} --help: status {answer.returncode}, {answer.stdout[:200]!r}")
+            status, out, _ = run(command + ["--help"], folder) or (None, "", "")
+            if status != 0 or "usage" not in out.lower():
+                faults.append(f"{command[-1]} --help: status {status}, {out[:200]!r}")
         written = sorted(path.name for path in folder.iterdir() if path.name != NOT_A_FOLDER)
         if written:
             faults.append(f"the programs wrote {written}")
