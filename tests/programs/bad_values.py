@@ -70,8 +70,13 @@ def run(command, folder):
             out, errors = process.communicate(timeout=LONGEST_SECONDS)
             return process.returncode, out, errors
         except subprocess.TimeoutExpired:
-            os.killpg(process.pid, signal.SIGKILL)
-            process.communicate()
+            # Ctrl-C first, after which a check removes its folders.
+            os.killpg(process.pid, signal.SIGINT)
+            try:
+                process.communicate(timeout=LONGEST_SECONDS)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.communicate()
             return None
 
 
@@ -81,7 +86,7 @@ def main():
         folder = Path(work)
         (folder / NOT_A_FOLDER).write_text("")
         for command, wanted in refused(folder):
-            said = " ".join(map(str, command[1:] if command[0] == sys.executable else command))
+            said = " ".join(str(word) for word in command if word not in (sys.executable, "-B"))
             answer = run(command, folder)
             if answer is None:
                 faults.append(f"{said}: taken, and still at work after {LONGEST_SECONDS} s")
