@@ -60,7 +60,7 @@ void write(const fs::path& file, const std::function<void()>& writing) {
             reason = because(error.code());
         }
     }
-    throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), reason));
+    throw OutputError(fmt::format("cannot write {}: {}", file.string(), reason));
 }
 
 } // namespace
