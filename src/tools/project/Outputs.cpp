@@ -39,12 +39,6 @@ std::string because(const std::error_code& cause) {
         return "there is no room on the disk";
     case EROFS:
         return "the disk may only be read";
-    case EISDIR:
-        return "it is a folder";
-    case ENOTDIR:
-        return "a part of its path is not a folder";
-    case ELOOP:
-        return "it is a symbolic link, which the tools do not follow";
     default:
         return cause.message();
     }
