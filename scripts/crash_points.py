@@ -22,7 +22,6 @@ newest progress that SQLite reads from the synced file or last good copy.
 Needs strace, which it installs through packages.sh where it may.
 """
 
-import argparse
 import contextlib
 import ctypes
 import dataclasses
@@ -39,14 +38,14 @@ import sys
 import tempfile
 import time
 from collections import Counter
-from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass, field
 from pathlib import Path
 from typing import Callable
 
 from damage_saves import (COINS, LOGGED_COINS, build_fixture, build_logged, holding, number_at, play, read_records,
                           snapshot, write_records)
-from kill_while_saving import ENVIRONMENT, Failure, Progress, expect, ready
+from kill_while_saving import (ENVIRONMENT, Failure, Options, Progress, expect, interrupted, ready, seconds,
+                               whole_number, workers)
 
 WINS = 61
 # The game saves on its own a moment after it is up, so a run is left alone for a while before it is quit; an
@@ -1329,26 +1328,26 @@ CHECKS = SCENARIOS + ["two-kills", "foreign-read", "late-open-reward", "power-cu
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--program", type=Path, default=Path(__file__).parent.parent / "build/tavorin")
-    parser.add_argument("--jobs", type=int, default=4, help="runs side by side")
+    parser = Options(__doc__)
+    parser.add_argument("--jobs", type=whole_number(1), default=4, help="runs side by side")
     parser.add_argument("--scenario", nargs="+", choices=CHECKS, default=CHECKS, metavar="NAME",
                         help=f"only these: {', '.join(CHECKS)}")
-    parser.add_argument("--every", type=int, default=1, help="only every n-th point, for a quick look")
+    parser.add_argument("--every", type=whole_number(1), default=1, help="only every n-th point, for a quick look")
     parser.add_argument("--pairs", choices=["names", "all"], default="names",
-                        help="two kills: at the calls that change names (default), or at every call")
-    parser.add_argument("--pair-limit", type=int, default=200, help="two kills: at most this many pairs (0: all)")
-    parser.add_argument("--foreign-runs", type=int, default=2, help="runs of each foreign read")
-    parser.add_argument("--power-states", type=int, default=50,
+                        help="two kills: at the calls that change names, or at every call")
+    parser.add_argument("--pair-limit", type=whole_number(0), default=200,
+                        help="two kills: at most this many pairs (0: all)")
+    parser.add_argument("--foreign-runs", type=whole_number(1), default=2, help="runs of each foreign read")
+    parser.add_argument("--power-states", type=whole_number(0), default=50,
                         help="power cut: at most this many states of each run, a seeded sample (0: all)")
-    parser.add_argument("--play-seconds", type=float, default=65,
+    parser.add_argument("--play-seconds", type=seconds, default=65,
                         help="power cut: how long the save is played before the quit, past the minute's copy")
     options = parser.parse_args()
-    ready(options.program)
+    ready(options.game)
     sys.stdout.reconfigure(line_buffering=True)
-    game = options.program.resolve()
-    summary = []
-    with tempfile.TemporaryDirectory() as scratch, Progress() as progress, ThreadPoolExecutor(options.jobs) as pool:
+    game = options.game.resolve()
+    summary, stopped = [], False
+    with tempfile.TemporaryDirectory() as scratch, Progress() as progress, workers(options.jobs) as pool:
         scratch = Path(scratch)
         try:
             progress.stage("building the played save")
@@ -1357,7 +1356,7 @@ def main():
             player, scenarios = build_scenarios(game, scratch, built)
             records = power_records(game, player, scratch, options, pool) if "power-cut" in options.scenario else []
             print(f"A player of {player.file} coins/wins whose last good copy holds {player.copy}; "
-                  f"{options.program} killed at each call that changes the store, then started again and quit.",
+                  f"{options.game} killed at each call that changes the store, then started again and quit.",
                   flush=True)
             for scenario in scenarios:
                 began = time.monotonic()
@@ -1418,6 +1417,8 @@ def main():
                 print(f"  power cut: {time.monotonic() - began:.0f} s after the other checks")
         except Failure as failure:
             sys.exit(str(failure))
+        except KeyboardInterrupt:
+            stopped = interrupted()
     print("\nLanded: the kill came at the call it was aimed at. Kept: the restart's store held the newest sound "
           "version of the coins and wins (and of the log's earlier saves; after a power cut, of all that had been "
           "synced; after a late open or a foreign read, the coins, wins, stars and unlocks of both versions; after "
@@ -1432,7 +1433,7 @@ def main():
         lost, false = sum(not o.kept for o in outcomes), sum(bool(o.false) for o in outcomes)
         failed = failed or bool(lost or false)
         print(f"{name:18}{what:>8}{len(outcomes):>7}{len(outcomes) - lost:>7}{lost:>7}{false:>7}")
-    sys.exit(1 if failed else 0)
+    sys.exit(130 if stopped else 1 if failed else 0)
 
 
 if __name__ == "__main__":

@@ -26,12 +26,12 @@ import tempfile
 import textwrap
 import time
 import zlib
-from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass
 from pathlib import Path
 from typing import Callable, NamedTuple
 
-from kill_while_saving import ENVIRONMENT, PLAYER, Failure, Progress, expect, ready
+from kill_while_saving import (ENVIRONMENT, PLAYER, Failure, Options, Progress, expect, interrupted, ready,
+                               whole_number, workers)
 
 PAGE = 4096
 CUT = 512
@@ -591,22 +591,37 @@ def report(outcomes, fixture, shell):
                 print(f"  {outcome}")
 
 
+# The kinds of damage that only root can do, and why.
+ROOT_ONLY = {"disk": "a full disk is made with mount, which needs root"}
+
+
+def shell(text):
+    """An option's type: a program that can be run."""
+    if not shutil.which(text):
+        raise argparse.ArgumentTypeError(f"wants a sqlite3 shell that can be run, not {text!r}")
+    return Path(text)
+
+
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--game", type=Path, default=Path(__file__).parent.parent / "build/tavorin")
-    parser.add_argument("--jobs", type=int, default=4, help="data folders that are played side by side")
+    parser = Options(__doc__)
+    parser.add_argument("--jobs", type=whole_number(1), default=4, help="data folders that are played side by side")
     parser.add_argument("--quick", action="store_true", help=f"only {QUICK} cases of each kind of damage")
-    parser.add_argument("--recover-shell", type=Path, help="a sqlite3 shell with .recover, to compare with")
+    parser.add_argument("--recover-shell", type=shell, help="a sqlite3 shell with .recover, to compare with")
     parser.add_argument("--family", nargs="+", choices=FAMILIES, default=list(FAMILIES), metavar="NAME",
                         help=f"only these kinds of damage: {', '.join(FAMILIES)}")
-    parser.add_argument("--seed", type=int, default=0, help="of the random damage")
+    parser.add_argument("--seed", type=whole_number(0), default=0, help="of the random damage")
     parser.add_argument("--cases", action="store_true", help="also list every case")
     options = parser.parse_args()
     ready(options.game, tools=())
-    if "disk" in options.family and os.geteuid() != 0:
-        sys.exit("a full disk is made with mount, which needs root: leave out --family disk")
+    if os.geteuid() != 0 and (skipped := [family for family in options.family if family in ROOT_ONLY]):
+        options.family = [family for family in options.family if family not in ROOT_ONLY]
+        line = "; ".join(f"left out {family}, since {ROOT_ONLY[family]}" for family in skipped)
+        if not options.family:
+            sys.exit(f"nothing to run: {line}")
+        print(line, file=sys.stderr, flush=True)
 
     began, game = time.monotonic(), options.game.resolve()
+    outcomes, stopped = [], False
     with tempfile.TemporaryDirectory() as scratch, Progress() as progress:
         try:
             progress.stage("building the played save")
@@ -624,10 +639,15 @@ def main():
                 progress.step()
                 return outcome
 
-            with ThreadPoolExecutor(options.jobs) as pool:
-                outcomes = list(pool.map(one, chosen))
+            with workers(options.jobs) as pool:
+                for outcome in pool.map(one, chosen):
+                    outcomes.append(outcome)
         except Failure as failure:
             sys.exit(str(failure))
+        except KeyboardInterrupt:
+            stopped = interrupted()
+    if stopped and not outcomes:
+        sys.exit(130)
     print(f"A save of {fixture.file} coins/wins whose last good copy holds {fixture.copy}, damaged in "
           f"{len(outcomes)} ways; {options.game} started and quit on each in {time.monotonic() - began:.0f} s "
           f"with {options.jobs} jobs.\n")
@@ -636,6 +656,8 @@ def main():
         print("\nevery case:")
         for outcome in outcomes:
             print(f"  [{outcome.case.family}] {outcome}")
+    if stopped:
+        sys.exit(130)
 
 
 if __name__ == "__main__":

@@ -49,6 +49,79 @@ class Failure(Exception):
     pass
 
 
+# Set by Ctrl-C or a failure, so that the work under way ends at its next step.
+stopping = threading.Event()
+
+
+class Help(argparse.ArgumentDefaultsHelpFormatter):
+    """Adds each option's default to its help, where it has one."""
+
+    def _get_help_string(self, action):
+        if action.default is None or action.default is False:
+            return action.help
+        if action.choices is not None and action.default == list(action.choices):
+            return f"{action.help} (default: all)"
+        return super()._get_help_string(action)
+
+
+class Options(argparse.ArgumentParser):
+    """A check's options, with the game's program among them. A bad value is refused in one line that says what
+    was wanted, and --help shows the defaults."""
+
+    def __init__(self, doc):
+        super().__init__(description=doc.splitlines()[0], formatter_class=Help)
+        self.add_argument("--game", type=Path, default=Path(__file__).parent.parent / "build/tavorin",
+                          metavar="PROGRAM", help="the game's program")
+
+    def error(self, message):
+        self.exit(2, f"{self.prog}: {message}\n")
+
+
+def whole_number(least):
+    """An option's type: a whole number of at least that."""
+    def parse(text):
+        with contextlib.suppress(ValueError):
+            if (number := int(text)) >= least:
+                return number
+        raise argparse.ArgumentTypeError(f"wants a whole number of {least} or more, not {text!r}")
+    return parse
+
+
+def seconds(text):
+    """An option's type: a number of seconds above 0."""
+    with contextlib.suppress(ValueError):
+        if (number := float(text)) > 0:
+            return number
+    raise argparse.ArgumentTypeError(f"wants a number of seconds above 0, not {text!r}")
+
+
+@contextlib.contextmanager
+def workers(jobs):
+    """A pool of that many threads. Once the check stops, the work that has not begun is dropped; the work under
+    way ends with its game, which Ctrl-C in a terminal interrupts too."""
+    pool = ThreadPoolExecutor(jobs)
+    try:
+        yield pool
+    except KeyboardInterrupt:
+        interrupted()
+        raise
+    except BaseException:
+        stopping.set()
+        raise
+    finally:
+        pool.shutdown(cancel_futures=stopping.is_set())
+
+
+def interrupted():
+    """Says in one line that Ctrl-C has stopped the check, unless the check was stopping already, before the runs
+    under way have ended. Returns True."""
+    if not stopping.is_set():
+        stopping.set()
+        print("Stopped by Ctrl-C: the runs under way are ending, then what was found so far follows.",
+              file=sys.stderr, flush=True)
+    return True
+
+
 def ready(program, tools=("strace",)):
     """Ends with one line when the game is not built. Installs the tools that a check needs through packages.sh
     where it may, else ends with one line that says what to install."""
@@ -182,7 +255,7 @@ def survive(program, kills, seed, progress):
     with tempfile.TemporaryDirectory() as folder:
         player = Player(program, Path(folder))
         player.play()
-        while kills:
+        while kills and not stopping.is_set():
             # This undisturbed run is also the restart after the last kill.
             count = player.play().count("pwrite64(")
             writes = player.play(kill_at=chance.randint(1, max(count, 1)))
@@ -190,29 +263,39 @@ def survive(program, kills, seed, progress):
                 kills -= 1
                 progress.step()
                 finished += len(FINISHED_SAVE.findall(writes))
-        player.play()
+        if not stopping.is_set():
+            player.play()
     return finished
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--program", type=Path, default=Path(__file__).parent.parent / "build/tavorin")
-    parser.add_argument("--kills", type=int, default=200)
-    parser.add_argument("--jobs", type=int, default=4, help="data folders that are played side by side")
-    parser.add_argument("--seed", type=int, default=random.randrange(10**6))
+    parser = Options(__doc__)
+    parser.add_argument("--kills", type=whole_number(1), default=200, help="kills inside a save")
+    parser.add_argument("--jobs", type=whole_number(1), default=4, help="data folders that are played side by side")
+    parser.add_argument("--seed", type=whole_number(0), help="of the random kills (default: a new one each run)")
     options = parser.parse_args()
-    ready(options.program)
+    seed = random.randrange(10**6) if options.seed is None else options.seed
+    ready(options.game)
 
     def job(index):
-        return survive(options.program, len(range(index, options.kills, options.jobs)), options.seed + index,
-                       progress)
+        return survive(options.game, len(range(index, options.kills, options.jobs)), seed + index, progress)
 
+    stopped = False
     try:
-        with Progress() as progress, ThreadPoolExecutor(options.jobs) as pool:
+        with Progress() as progress, workers(options.jobs) as pool:
             progress.stage("kills", options.kills)
-            finished = sum(pool.map(job, range(options.jobs)))
+            runs = [pool.submit(job, index) for index in range(options.jobs)]
+            try:
+                finished = sum(run.result() for run in runs)
+            except KeyboardInterrupt:
+                stopped = interrupted()
+                finished = sum(run.result() for run in runs)
     except Failure as failure:
-        sys.exit(f"seed {options.seed}: {failure}")
+        sys.exit(f"seed {seed}: {failure}")
+    if stopped:
+        print(f"{progress.done} of {options.kills} kills inside a save before Ctrl-C: every restart was clean, and "
+              f"all {finished} finished saves were kept")
+        sys.exit(130)
     print(f"{options.kills} kills inside a save: every restart was clean, and all {finished} finished saves were kept")
 
 

@@ -4,8 +4,26 @@
 # JOBS sets how many compilers, tests and linters run at once (default: one for each processor).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/packages.sh
 
+presets=(release sanitize threads)
+if [[ ${1-} == -h || ${1-} == --help ]]; then
+    cat <<USAGE
+Usage: scripts/test.sh [PRESET...]
+Checks the formatting and the includes, then configures, builds and tests each preset named, of
+${presets[*]} (default: all three). With release it also verifies the levels and lints src/.
+Installs the packages that are missing first.
+JOBS=N sets how many compilers, tests and linters run at once (default: $(nproc), one for each processor).
+USAGE
+    exit 0
+fi
+for preset in "$@"; do
+    [[ " ${presets[*]} " == *" $preset "* ]] ||
+        { echo "scripts/test.sh: wants presets among ${presets[*]}, not '$preset'; --help tells more" >&2; exit 2; }
+done
+jobs=${JOBS:-$(nproc)}
+[[ $jobs =~ ^[1-9][0-9]*$ ]] || { echo "scripts/test.sh: JOBS wants a whole number of 1 or more, not '$jobs'" >&2; exit 2; }
+
+source scripts/packages.sh
 install_missing "${build_packages[@]}" "${test_packages[@]}"
 
 timed() {
@@ -15,11 +33,10 @@ timed() {
     echo "== $name: $((SECONDS - start)) s"
 }
 
-jobs=${JOBS:-$(nproc)}
 timed format scripts/format.sh --check
 timed includes scripts/check_includes.sh
 
-(($#)) || set -- release sanitize threads
+(($#)) || set -- "${presets[@]}"
 for preset in "$@"; do
     timed "$preset configure" cmake --preset "$preset" -DTAVORIN_TESTS=ON
     timed "$preset build" cmake --build --preset "$preset" --parallel "$jobs"

@@ -4,13 +4,14 @@
 
 #include "core/levels/DataLevelManager.h"
 #include "platform/graphics/Bitmap.h"
-#include "platform/storage/Files.h"
 #include "screens/levels/UILevel.h"
 #include "screens/results/UILevelWin.h"
 #include "support/Play.h"
+#include "tools/project/Outputs.h"
 
 #include <cstdio>
 #include <exception>
+#include <string_view>
 #include <vector>
 
 namespace tavorin::test {
@@ -97,15 +98,26 @@ platform::Bitmap sideBySide(const std::vector<platform::Bitmap>& shots) {
 } // namespace tavorin::test
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s picture.png\n", argv[0]);
+    constexpr const char* kUsage =
+        "Usage: tavorin-pictures PNG\n"
+        "Draws the README's picture, four screens side by side on a tall phone, into "
+        "the file PNG.\n";
+    const std::string_view file = argc == 2 ? argv[1] : "";
+    if (file == "--help" || file == "-h") {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (file.empty() || file.starts_with('-')) {
+        std::fputs(
+            "tavorin-pictures: wants one argument, the PNG file to write, as docs/images/screens.png\n",
+            stderr);
         return 2;
     }
     try {
-        tavorin::platform::replaceFile(
-            argv[1], tavorin::platform::encodePng(tavorin::test::sideBySide(tavorin::test::screens())));
+        tavorin::replaceOutput(
+            file, tavorin::platform::encodePng(tavorin::test::sideBySide(tavorin::test::screens())));
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
+        std::fprintf(stderr, "tavorin-pictures: %s\n", error.what());
         return 1;
     }
     return 0;

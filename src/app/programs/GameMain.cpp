@@ -1,6 +1,7 @@
 // The game's entry point.
 
 #include "app/GameScene.h"
+#include "core/levels/GridText.h"
 #include "core/records/SavedState.h"
 #include "engine/Engine.h"
 #include "engine/FrameRunner.h"
@@ -24,31 +25,61 @@ constexpr int kMostPixels = 8192;
 struct Options {
     std::string dataFolder;
     std::string assetFolder;
-    std::vector<int> size;
-    /// Top, right, bottom and left, as a phone lists them.
-    std::vector<int> insets;
+    /// WIDTHxHEIGHT, and TOP,RIGHT,BOTTOM,LEFT as a phone lists them, checked by the parser.
+    std::string size;
+    std::string insets;
     std::string device = "android";
     bool verbose = false;
 };
 
+/// The numbers of a text such as 540x1200, or none where it is not that many whole numbers from the least to
+/// kMostPixels.
+std::optional<std::vector<int>> numbersIn(const std::string& text, char delimiter, std::size_t count,
+                                          int least) {
+    std::vector<int> numbers;
+    for (const std::string& part : split(text, delimiter)) {
+        const std::optional<int> number = tryParseInt(part);
+        if (!number || *number < least || *number > kMostPixels)
+            return std::nullopt;
+        numbers.push_back(*number);
+    }
+    return numbers.size() == count ? std::optional(numbers) : std::nullopt;
+}
+
+/// Says what the option wants when its value is not that.
+CLI::Validator numbers(const std::string& wanted, char delimiter, std::size_t count, int least) {
+    return {[=](const std::string& text) {
+                return numbersIn(text, delimiter, count, least)
+                           ? std::string()
+                           : fmt::format("wants {}, whole numbers from {} to {}, not \"{}\"", wanted, least,
+                                         kMostPixels, text);
+            },
+            ""};
+}
+
 void declare(CLI::App& app, Options& options) {
     app.set_version_flag("--version", "Tavorin " + platform::programVersion());
+    // One line that says what was wanted, with no word of --help after it.
+    app.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return fmt::format("tavorin: {}\n", error.what()); });
     app.add_option("--data-dir", options.dataFolder, "Where saves live (default: the XDG data folder)")
         ->type_name("DIR");
     app.add_option("--assets", options.assetFolder, "Looked in before the shipped assets and levels.db")
         ->option_text("DIR")
-        ->check(CLI::ExistingDirectory);
+        ->check(CLI::Validator(
+            [](std::string& folder) {
+                return CLI::ExistingDirectory(folder).empty()
+                           ? std::string()
+                           : fmt::format("wants a folder that holds the game's assets, not \"{}\"", folder);
+            },
+            ""));
     app.add_option("--size", options.size, "The window's size (default: fits the screen)")
         ->option_text("WxH")
-        ->delimiter('x')
-        ->expected(2)
-        ->check(CLI::Range(kFewestPixels, kMostPixels));
+        ->check(numbers("WIDTHxHEIGHT, as 540x1200", 'x', 2, kFewestPixels));
     app.add_option("--insets", options.insets,
                    "Pixels along each edge that a notch or a system bar would cover (default: none)")
         ->option_text("TOP,RIGHT,BOTTOM,LEFT")
-        ->delimiter(',')
-        ->expected(4)
-        ->check(CLI::Range(0, kMostPixels));
+        ->check(numbers("TOP,RIGHT,BOTTOM,LEFT, as 65,0,30,0", ',', 4, 0));
     app.add_option("--device", options.device, "What the game takes the device for (default: android)")
         ->option_text("android|desktop")
         ->check(CLI::IsMember({"android", "desktop"}));
@@ -58,10 +89,15 @@ void declare(CLI::App& app, Options& options) {
 platform::Insets unsafeEdges(const Options& options) {
     if (options.insets.empty())
         return {};
-    return {.left = options.insets[3],
-            .top = options.insets[0],
-            .right = options.insets[1],
-            .bottom = options.insets[2]};
+    const std::vector<int> edges = numbersIn(options.insets, ',', 4, 0).value();
+    return {.left = edges[3], .top = edges[0], .right = edges[1], .bottom = edges[2]};
+}
+
+std::optional<platform::PixelSize> windowSize(const Options& options) {
+    if (options.size.empty())
+        return std::nullopt;
+    const std::vector<int> sides = numbersIn(options.size, 'x', 2, kFewestPixels).value();
+    return platform::PixelSize{sides[0], sides[1]};
 }
 
 /// Throws when the edges leave no room for the game.
@@ -75,8 +111,8 @@ void play(const Options& options) {
     const auto dataFolder = options.dataFolder.empty() ? platform::defaultDataFolder()
                                                        : std::filesystem::path(options.dataFolder);
     platform::WindowOptions windowOptions{.title = "Tavorin"};
-    if (!options.size.empty())
-        windowOptions.size = {options.size[0], options.size[1]};
+    if (const auto size = windowSize(options))
+        windowOptions.size = *size;
     platform::Desktop desktop(dataFolder, windowOptions, savedValueReads);
 
     platform::Host& host = desktop.host;
@@ -108,8 +144,8 @@ int main(int argc, char** argv) {
         Options options;
         declare(app, options);
         CLI11_PARSE(app, argc, argv);
-        if (!options.size.empty())
-            checkInsets(unsafeEdges(options), options.size[0], options.size[1]);
+        if (const auto size = windowSize(options))
+            checkInsets(unsafeEdges(options), size->width, size->height);
         play(options);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

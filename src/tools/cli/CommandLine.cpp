@@ -1,10 +1,12 @@
 #include "tools/cli/CommandLine.h"
 
+#include "core/levels/GridText.h"
 #include "platform/system/Device.h"
 #include "tools/cli/HelpText.h"
 #include "tools/cli/ToolTable.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include <iostream>
 
@@ -19,10 +21,22 @@ struct Request {
     StepCall call;
 };
 
+CLI::Validator wholeNumber(int least) {
+    return {[least](const std::string& text) {
+                const std::optional<int> number = tryParseInt(text);
+                return number && *number >= least
+                           ? std::string()
+                           : fmt::format("wants a whole number of {} or more, not \"{}\"", least, text);
+            },
+            ""};
+}
+
 void declareStep(CLI::App& command, const ToolStep& step, Request& request) {
     for (const StepParameter& parameter : step.parameters) {
         const auto keep = [&](const std::string& value) { request.call.arguments[parameter.name] = value; };
         CLI::Option* option = command.add_option_function<std::string>(parameter.name, keep, parameter.help);
+        if (parameter.least)
+            option->check(wholeNumber(*parameter.least));
         if (option->get_positional())
             option->required()->type_name("");
         else
@@ -45,6 +59,10 @@ void declareTool(CLI::App& app, const Tool& tool, Request& request) {
 
 void declare(CLI::App& app, const std::vector<Tool>& tools, Request& request) {
     app.fallthrough()->require_subcommand(0, 1);
+    // One line that says what was wanted, with no word of --help after it.
+    app.failure_message([](const CLI::App*, const CLI::Error& error) {
+        return fmt::format("tavorin-tools: {}\n", error.what());
+    });
     app.get_formatter()->label("SUBCOMMAND", "TOOL STEP");
     app.set_version_flag("--version", "Tavorin " + platform::programVersion());
     app.add_option("--project", request.project, "Holds Assets/Resources (default: the working directory)")

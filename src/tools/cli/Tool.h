@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ struct StepParameter {
     std::string help;
     /// What the help calls an option's value.
     std::string valueName = "N";
+    /// For a whole number, the least that it may be: anything else is refused with the command line.
+    std::optional<int> least;
 };
 
 /// Returns the one line that says what the step wrote. It fails by throwing.

@@ -7,14 +7,12 @@
 namespace tavorin {
 namespace {
 
-const StepParameter kBricksPerRow{"--bricks-per-row", "The width of the set's rows (default: 9)"};
+const StepParameter kBricksPerRow{"--bricks-per-row", "The width of the set's rows (default: 9)", "N", 1};
 
 StepAction withRowWidth(void (Tool_LevelPlexomar::*step)()) {
     return onEngine([step](const StepCall& call) {
         Tool_LevelPlexomar& tool = Tool_LevelPlexomar::Instance();
         tool.bricksPerRow = call.integer(kBricksPerRow.name, tool.bricksPerRow);
-        if (tool.bricksPerRow < 1)
-            throw std::runtime_error(kBricksPerRow.name + ": expected at least 1");
         (tool.*step)();
     });
 }

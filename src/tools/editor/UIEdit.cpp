@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "tools/editor/UIEditItems.h"
+#include "tools/project/Outputs.h"
 #include "tools/tables/Grids.h"
 #include "tools/tables/WriteCSV.h"
 
@@ -135,7 +136,7 @@ void UIEdit::WriteCsv() {
         return;
     try {
         appendLevel(*balls);
-    } catch (const std::system_error& error) {
+    } catch (const OutputError& error) {
         showError(fmt::format("Not saved: {}", error.what()));
         return;
     }

@@ -1,6 +1,6 @@
 #include "tools/levels/LevelSet.h"
 
-#include "platform/storage/Files.h"
+#include "tools/project/Outputs.h"
 #include "tools/tables/DatabaseWriter.h"
 
 #include <fmt/format.h>
@@ -34,7 +34,7 @@ void writeLevelSet(const std::vector<ProvenLevel>& levels, const std::filesystem
         std::string text;
         for (const ProvenLevel& each : levels)
             text += lineOf(each) + '\n';
-        platform::replaceFile(folder / name, text);
+        replaceOutput(folder / name, text);
     };
     write(kConfig, [](const ProvenLevel& each) {
         const DataLevel& level = each.level;

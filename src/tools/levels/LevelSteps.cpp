@@ -5,6 +5,7 @@
 #include "tools/levels/Verifier.h"
 #include "tools/levels/design/Composer.h"
 #include "tools/levels/players/Match.h"
+#include "tools/project/Outputs.h"
 #include "tools/project/StepReport.h"
 #include "tools/tables/DatabaseWriter.h"
 
@@ -58,7 +59,7 @@ std::string verify(const StepCall& call) {
     const std::vector<ProvenLevel> levels = readTables(call);
     const std::vector<Verdict> verdicts =
         verifyLevels(levels, Arena(call.buildGameScene), chosenBatch(call, levels.size()),
-                     std::max(call.integer("--careless", kCarelessGames), 0));
+                     call.integer("--careless", kCarelessGames));
     fmt::print("{}", packReport(verdicts));
 
     std::vector<int> failed;
@@ -91,17 +92,17 @@ void drawSheet(const StepCall& call) {
         throw std::runtime_error(
             fmt::format("a sheet holds {} levels; choose with --from and --to", kMostLevels));
     const std::filesystem::path file = call.project.file(call.text("PNG"));
-    platform::replaceFile(file, platform::encodePng(contactSheet(levels)));
+    replaceOutput(file, platform::encodePng(contactSheet(levels)));
     stepReport().wrote(file, static_cast<int>(levels.size()), "level");
 }
 
 } // namespace
 
 Tool levelsTool() {
-    const StepParameter from{"--from", "The first level (default: 0)", "ID"};
-    const StepParameter to{"--to", "The last level (default: the last there is)", "ID"};
-    const StepParameter every{"--every", "Take only every Nth level"};
-    const StepParameter jobs{"--jobs", "Worker processes (default: one for each core)"};
+    const StepParameter from{"--from", "The first level (default: 0)", "ID", 0};
+    const StepParameter to{"--to", "The last level (default: the last there is)", "ID", 0};
+    const StepParameter every{"--every", "Take only every Nth level", "N", 1};
+    const StepParameter jobs{"--jobs", "Worker processes (default: one for each core)", "N", 1};
     const std::string tables = "levels/{config,types,values,colors,solutions}.txt";
     return {"levels",
             "Makes, proves and packs the game's own levels. Works in the project's folder levels.",
@@ -121,7 +122,7 @@ Tool levelsTool() {
                   to,
                   every,
                   jobs,
-                  {"--careless", "The careless player's games on each level (default: 2)"}}},
+                  {"--careless", "The careless player's games on each level (default: 2)", "N", 0}}},
                 {"sheet",
                  "Draws a contact sheet.",
                  tables,

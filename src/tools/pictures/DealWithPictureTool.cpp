@@ -8,6 +8,7 @@
 #include "platform/graphics/Window.h"
 #include "platform/storage/Files.h"
 #include "tools/project/AuthoringProject.h"
+#include "tools/project/Outputs.h"
 #include "tools/project/StepReport.h"
 
 #include <fmt/format.h>
@@ -82,7 +83,7 @@ Bitmap loadPicture(const std::filesystem::path& file) {
 }
 
 void savePicture(const std::filesystem::path& file, std::string_view bytes) {
-    platform::replaceFile(file, bytes);
+    replaceOutput(file, bytes);
     stepReport().wrote(file, 1, "picture");
 }
 

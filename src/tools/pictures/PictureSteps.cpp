@@ -100,7 +100,7 @@ Tool picturesTool() {
              "the level database",
              "Map_Combine/ID.png, with the id in five digits",
              captureGame,
-             {{"ID", "The level's id, from 0"}}},
+             {{"ID", "The level's id, from 0", "N", 0}}},
             {"wx-share-image",
              "Makes a JPG copy whose longer side is at most 1200.",
              "PICTURE, a .png file",

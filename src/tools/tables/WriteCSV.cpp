@@ -1,8 +1,8 @@
 #include "tools/tables/WriteCSV.h"
 
 #include "engine/services/Log.h"
-#include "platform/storage/Files.h"
 #include "tools/project/AuthoringProject.h"
+#include "tools/project/Outputs.h"
 #include "tools/project/StepReport.h"
 
 namespace tavorin {
@@ -18,7 +18,7 @@ void reportSuccess(const std::filesystem::path& file, std::size_t lines) {
 void WriteCSV::WriteNewLine(const std::string& path, const std::string& name, const std::string& data,
                             const Callback& finished) {
     const auto file = authoringProject().file(path) / name;
-    platform::appendToFile(file, data + '\n');
+    appendToOutput(file, data + '\n');
     reportSuccess(file, 1);
     finished();
 }
@@ -29,7 +29,7 @@ void WriteCSV::WriteNewFile(const std::string& path, const std::string& name,
     std::string content;
     for (const std::string& line : data)
         content += line + '\n';
-    platform::replaceFile(file, content);
+    replaceOutput(file, content);
     reportSuccess(file, data.size());
 }
 
