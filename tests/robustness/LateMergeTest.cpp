@@ -215,23 +215,26 @@ TEST(LateMerge, TheLoginRewardWaitsForTheFileAndIsPaidAtItsStepOnceADay) {
 }
 
 TEST(LateMerge, TheEndlessRunOnScreenIsKeptAndSaidSoWithTheBetterBestScore) {
+    const auto play = [](TestGame& game, int volleys) {
+        for (int volley = 0; volley < volleys; ++volley)
+            playVolley(game, volley % 2 == 0 ? 60.0F : 120.0F);
+    };
     TestGame game(experienced());
-    const FolderInItsPlace keptOut = startWithoutTheFile(game, [&game] {
+    const FolderInItsPlace keptOut = startWithoutTheFile(game, [&] {
         startEndless(game);
-        playVolley(game);
+        play(game, 8);
         game.control().ReturnToLevelSelect();
         game.settle();
     });
     UIGameEndless& screen = startEndless(game);
-    for (int volley = 0; volley < 6; ++volley)
-        playVolley(game, volley % 2 == 0 ? 60.0F : 120.0F);
-    ASSERT_EQ(screen.mScore->text(), "7");
+    play(game, 2);
+    ASSERT_EQ(screen.mBestScore->text(), "Best Score: 3");
 
     openLate(game, keptOut);
-    const EndlessModeData& kept = DataUser::Instance().GetEndessModeData();
-    EXPECT_EQ(kept.endlessModeBestScore, 7) << "not the file's 2";
-    EXPECT_EQ(kept.endlessModeBrickTypeList, screen.mBoard->mBoardBrickList);
-    EXPECT_EQ(screen.mBestScore->text(), "Best Score: 7");
+    EXPECT_EQ(DataUser::Instance().GetEndessModeData().endlessModeBestScore, 9);
+    EXPECT_EQ(screen.mBestScore->text(), "Best Score: 9");
+    EXPECT_EQ(DataUser::Instance().GetEndessModeData().endlessModeBrickTypeList,
+              screen.mBoard->mBoardBrickList);
     const auto* told = TestGame::find<ZQ::ZQCommonMsgDialog>();
     ASSERT_TRUE(told);
     EXPECT_NE(
@@ -241,11 +244,12 @@ TEST(LateMerge, TheEndlessRunOnScreenIsKeptAndSaidSoWithTheBetterBestScore) {
         << told->uiContent->text();
     game.tap("OK");
     game.settle();
-    playVolley(game);
+    play(game, 1);
+    EXPECT_EQ(screen.mScore->text(), "4");
     EXPECT_EQ(DataUser::Instance().GetEndessModeData().endlessModeBrickTypeList,
               screen.mBoard->mBoardBrickList);
     game.restart();
-    EXPECT_EQ(DataUser::Instance().GetEndessModeData().endlessModeBestScore, 8);
+    EXPECT_EQ(DataUser::Instance().GetEndessModeData().endlessModeBestScore, 9);
 }
 
 } // namespace
