@@ -85,7 +85,10 @@ TEST(LateMerge, ABallThatTheFileBoughtIsChargedOnceAndTheOpenBallScreenSellsNone
     EXPECT_EQ(screen.mCoin->plainText(), balance(kKept));
     EXPECT_TRUE(skinCell(kBoughtInTheFile).mOpen->active());
     EXPECT_FALSE(skinCell(kBoughtInTheFile).mLock->active());
-    game.tap("Unlock");
+    game.settle();
+    EXPECT_FALSE(game.control().uiSkinPayConfirm) << "an owned ball is not offered";
+    EXPECT_FALSE(DataTheme::Instance().BuyTheme(kBoughtInTheFile));
+    game.tap(skinCell(kBoughtInTheFile));
     game.settle();
     EXPECT_EQ(game.coins(), kKept) << "an owned ball is worn, not sold";
     EXPECT_EQ(DataTheme::Instance().GetCurrentThemeId(), kBoughtInTheFile);

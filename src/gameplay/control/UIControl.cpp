@@ -28,6 +28,7 @@
 #include "screens/levels/UILevel.h"
 #include "screens/quests/UIQuest.h"
 #include "screens/skins/UISkin.h"
+#include "screens/skins/UITipSkinPayConfirm.h"
 
 namespace tavorin {
 namespace {
@@ -171,6 +172,10 @@ void UIControl::ShowMerged() {
     }
     if (uiSkin->IsShow())
         uiSkin->ShowMerged();
+    // Nor is a skin that the store owns offered.
+    if (uiSkinPayConfirm && !uiSkinPayConfirm->node().destroyed() &&
+        DataTheme::Instance().GetDataThemeState(uiSkinPayConfirm->mId) != DataTheme::kLocked)
+        uiSkinPayConfirm->Close(true);
     if (uiQuest->IsShow())
         uiQuest->ShowMerged();
     if (uiGameEndless->IsShow())
