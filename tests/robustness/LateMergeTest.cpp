@@ -7,6 +7,7 @@
 #include "core/stores/DataTheme.h"
 #include "core/stores/DataUser.h"
 #include "engine/ui/Text.h"
+#include "gameplay/game/UIPropManage.h"
 #include "kit/dialogs/ZQCommonMsgDialog.h"
 #include "screens/gifts/FreeGift.h"
 #include "screens/gifts/UIFreeGift.h"
@@ -131,6 +132,18 @@ TEST(LateMerge, AQuestThatTheFileClaimedPaysOnceAndTheOpenListShowsItClaimed) {
     game.restart();
     EXPECT_EQ(game.coins(), kCoins + 50);
     EXPECT_EQ(DataProps::Instance().GetDoubleLife(), 1);
+}
+
+TEST(LateMerge, TheGameOnScreenShowsThePropsInHandAsMerged) {
+    TestGame game(experienced(withProgress(60)));
+    const FolderInItsPlace keptOut =
+        startWithoutTheFile(game, [] { DataProps::Instance().AddBricksCutRow(3); });
+    GameScreen& screen = startLevel(game, levelOf({"9"}));
+    const UIPropManage& button = *screen.PropButton(Prop::CutRow);
+    ASSERT_TRUE(button.mBuyGameObject->active());
+    openLate(game, keptOut);
+    EXPECT_TRUE(button.mExchangeGameObject->active());
+    EXPECT_EQ(button.mExchangeText->text(), "x 3");
 }
 
 TEST(LateMerge, AFreeGiftThatTheFileGaveMinutesAgoIsPaidOnceAndTheButtonCountsFromIt) {

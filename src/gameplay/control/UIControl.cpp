@@ -178,6 +178,11 @@ void UIControl::ShowMerged() {
         uiSkinPayConfirm->Close(true);
     if (uiQuest->IsShow())
         uiQuest->ShowMerged();
+    for (GameScreen* game :
+         {static_cast<GameScreen*>(uiGameLevel.get()), static_cast<GameScreen*>(uiGameEndless.get())}) {
+        if (game->IsShow())
+            game->ShowPropsInHand();
+    }
     if (uiGameEndless->IsShow())
         uiGameEndless->ShowBestScore();
     // The file shows the gift taken in its last moments.
