@@ -32,16 +32,20 @@ struct LateOpenNews {
     /// The file's version of each record merged, until the actions are replayed on it.
     std::map<std::string, std::string, std::less<>> fileTexts;
     std::vector<Replay> replays;
+    /// While the actions are replayed, inside the late open, whose own save takes their undoing along.
+    bool replaying = false;
 };
 
 /// Once every record is merged: what the file shows already is undone.
 void replayOnTheFile() {
     LateOpenNews& news = engineState<LateOpenNews>();
     const auto files = std::exchange(news.fileTexts, {});
+    news.replaying = true;
     for (const Replay& each : std::exchange(news.replays, {})) {
         if (const auto file = files.find(each.key); each.owner && file != files.end())
             each.replay(file->second);
     }
+    news.replaying = false;
 }
 
 } // namespace
@@ -51,6 +55,8 @@ platform::Preferences& preferences() {
 }
 
 void flushPreferences() {
+    if (engineState<LateOpenNews>().replaying)
+        return;
     try {
         preferences().flush();
     } catch (const platform::DatabaseError& error) {
