@@ -172,17 +172,14 @@ void UIControl::ShowMerged() {
     }
     if (uiSkin->IsShow())
         uiSkin->ShowMerged();
-    // Nor is a skin that the store owns offered.
+    // A skin that the store owns now is not offered.
     if (uiSkinPayConfirm && !uiSkinPayConfirm->node().destroyed() &&
         DataTheme::Instance().GetDataThemeState(uiSkinPayConfirm->mId) != DataTheme::kLocked)
         uiSkinPayConfirm->Close(true);
     if (uiQuest->IsShow())
         uiQuest->ShowMerged();
-    for (GameScreen* game :
-         {static_cast<GameScreen*>(uiGameLevel.get()), static_cast<GameScreen*>(uiGameEndless.get())}) {
-        if (game->IsShow())
-            game->ShowPropsInHand();
-    }
+    if (GameScreen& game = CurrentGame(); game.IsShow())
+        game.ShowPropsInHand();
     if (uiGameEndless->IsShow())
         uiGameEndless->ShowBestScore();
     // The file shows the gift taken in its last moments.
