@@ -11,14 +11,14 @@ damage where nothing was damaged. strace counts a call's invocations per thread,
 path filter under which no other thread reaches the same count first; the trace of the kill tells where it landed.
 
 Beyond single kills: two kills in a row, the second in the start that finishes the first one's rebuild; another
-program's open, read and close of the store before a kill; a daily reward while a folder stands in the file's place,
-the file put back meanwhile, undisturbed and then killed at each call that changes the store after the file is back
-(before the late open's save is committed, the reward may be lost but not what the file held; after it, the reward
-must be kept too); and a power cut. For the last, a rebuild, a save during play with the last good copy after it,
-and a late open are traced with every byte they write. Each sync (a file's data by its own fsync or fdatasync, names
-by the folder's) marks a cut: the folder keeps only what had been synced by then, then each in-order prefix of the
-calls made since, the last write whole or torn. The game starts on each distinct folder, and is judged against the
-newest progress that SQLite reads from the synced file or last good copy.
+program's open, read and close of the store before a kill; a daily reward due while a folder stands in the file's
+place, the file put back meanwhile, undisturbed and then killed at each call that changes the store after the file
+is back (the reward waits for the file, and may be lost until its own save is committed, never what the file held);
+and a power cut. For the last, a rebuild, a save during play with the last good copy after it, and a late open are
+traced with every byte they write. Each sync (a file's data by its own fsync or fdatasync, names by the folder's)
+marks a cut: the folder keeps only what had been synced by then, then each in-order prefix of the calls made since,
+the last write whole or torn. The game starts on each distinct folder, and is judged against the newest progress
+that SQLite reads from the synced file or last good copy.
 Needs strace, which it installs through packages.sh where it may.
 """
 
@@ -720,12 +720,13 @@ def played_on_another_day(game, player, base):
 
 
 def late_open_reward(game, player, scratch, options, pool, progress):
-    """A folder stands in the file's place at the start, and a daily reward comes meanwhile; the file is put back
+    """A folder stands in the file's place at the start of a day whose daily reward is due; the file is put back
     while the game plays. Undisturbed, the next start must hold the file's wins, stars and unlocks and the reward's
-    coins. Then the game is killed at each call that changes the store after the file is put back: the reward lives
-    only in memory until the late open's save is committed, so a kill before that may lose it but must keep all
-    that the file held, and a kill after it must keep the reward too. Returns the undisturbed run's judgement, the
-    kills' outcomes, the calls that no kill can reach, and a line that says which points came after the commit."""
+    coins. Then the game is killed at each call that changes the store after the file is put back: the reward waits
+    for the file and is paid after the late open, so a kill may lose it until its own save is committed but must
+    keep all that the file held, and a kill after that save must keep the reward too. Returns the undisturbed run's
+    judgement, the kills' outcomes, the calls that no kill can reach, and a line that says which points came after
+    the commit."""
     progress.stage("late-open-reward: the undisturbed run")
     base = scratch / "late-open-reward"
     want = played_on_another_day(game, player, base)
@@ -771,9 +772,8 @@ def late_open_reward(game, player, scratch, options, pool, progress):
         def judged(folder, point, landed, left, killed_said, restart):
             records = read_records(folder / "prefs.db") or {}
             found = progress_of(records)
-            # The reward is due where the kill came after the commit, or where the store held it when the kill
-            # was over.
-            due = landed and after or not progress_lost(progress_of(left), want)
+            # The reward is due where the store held it when the kill was over: it is paid after the late open.
+            due = not progress_lost(progress_of(left), want)
             target = want if due else floor
             lost = progress_lost(found, target) + ([f"the restart ended with {restart.code}"] if restart.code else [])
             story = (f"{point.call.shown}{' after the commit' if after else ''}: kept {shown_progress(found)} of "
@@ -1422,8 +1422,8 @@ def main():
     print("\nLanded: the kill came at the call it was aimed at. Kept: the restart's store held the newest sound "
           "version of the coins and wins (and of the log's earlier saves; after a power cut, of all that had been "
           "synced; after a late open or a foreign read, the coins, wins, stars and unlocks of both versions; after "
-          "a kill in the late open with a daily reward, all that the file held, and the reward too once the late "
-          "open's save was committed). Silent: lost, and no line named the loss. False: the restart called an "
+          "a kill in the late open with a daily reward, all that the file held, and the reward too once its own "
+          "save was committed). Silent: lost, and no line named the loss. False: the restart called an "
           "entry older that came back newest, started anew one that exists, or spoke of damage to a sound store "
           "(after a power cut, one that tore no write). Copy spoiled: after the kill, the last good copy was "
           "unreadable or held less than the one before.")

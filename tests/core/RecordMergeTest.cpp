@@ -68,6 +68,14 @@ TEST(RecordMerge, EachStoreTakesTheFilesVersionWithThePlayersOwnChangesByItsReco
              R"({"timeToGetFreeGift":300,"lastDateTime":200})",
              R"({"timeToGetFreeGift":100,"lastDateTime":410})",
              R"({"timeToGetFreeGift":100,"lastDateTime":410})"},
+            {"a gift that the file took puts the countdown off, counting down does not",
+             R"({"timeToGetFreeGift":0})", R"({"coins":30,"timeToGetFreeGift":14000,"lastDateTime":900})",
+             R"({"timeToGetFreeGift":1,"lastDateTime":1190})",
+             R"({"coins":30,"timeToGetFreeGift":14000,"lastDateTime":900})"},
+            {"and so does one taken now", R"({"timeToGetFreeGift":0})",
+             R"({"coins":30,"timeToGetFreeGift":0})",
+             R"({"coins":20,"timeToGetFreeGift":14400,"lastDateTime":2000})",
+             R"({"coins":50,"timeToGetFreeGift":14400,"lastDateTime":2000})"},
         });
     expectMerges<EndlessModeData>(
         merged,
@@ -77,7 +85,13 @@ TEST(RecordMerge, EachStoreTakesTheFilesVersionWithThePlayersOwnChangesByItsReco
              R"({"endlessModeBestScore":70,"endlessModeCheckPoint":5})"},
             {"the player's run", "{}", R"({"endlessModeBestScore":50})", R"({"endlessModeCheckPoint":8})",
              R"({"endlessModeBestScore":50,"endlessModeCheckPoint":8})"},
-            {"two runs", "{}", R"({"endlessModeCheckPoint":5})", R"({"endlessModeCheckPoint":8})", "none"},
+            {"two runs: the player's, with the better best score", "{}",
+             R"({"endlessModeCheckPoint":5,"endlessModeBestScore":2})",
+             R"({"endlessModeCheckPoint":8,"endlessModeBestScore":7})",
+             R"({"endlessModeCheckPoint":8,"endlessModeBestScore":7})"},
+            {"whichever side it stands on", "{}", R"({"endlessModeCheckPoint":5,"endlessModeBestScore":9})",
+             R"({"endlessModeCheckPoint":8,"endlessModeBestScore":7})",
+             R"({"endlessModeCheckPoint":8,"endlessModeBestScore":9})"},
         });
     expectMerges<Levels>(
         merged,
@@ -105,6 +119,8 @@ TEST(RecordMerge, EachStoreTakesTheFilesVersionWithThePlayersOwnChangesByItsReco
                      R"({"cutValue":5,"addBall":1,"cutRow":4})", R"({"cutValue":1,"addBall":3})",
                      R"({"cutValue":4,"addBall":3,"cutRow":4})"},
                     {"a default is no change", "{}", R"({"doubleLife":6})", "{}", R"({"doubleLife":6})"},
+                    {"props used on both sides, down to none", R"({"cutRow":2,"addBall":1})",
+                     R"({"cutRow":0,"addBall":0})", R"({"cutRow":1,"addBall":0})", R"({"cutRow":0})"},
                 });
     expectMerges<DataSettingSave>(merged,
                                   {

@@ -1,4 +1,7 @@
+#include "core/records/SavedState.h"
 #include "kit/rewards/ZQDailyRewardMgr.h"
+#include "platform/storage/Preferences.h"
+#include "support/FolderInItsPlace.h"
 #include "support/TestGame.h"
 #include "support/Videos.h"
 
@@ -62,6 +65,29 @@ TEST_F(DailyReward, AStartOnTheDayOfAReceiptCountsDownToMidnight) {
     EXPECT_EQ(calls.front(), std::pair(false, 5LL));
     EXPECT_EQ(calls.back(), std::pair(true, 0LL));
     EXPECT_TRUE(rewards().IsDailyRewardReady());
+}
+
+TEST_F(DailyReward, NothingIsReadyWhileTheSavesAreAwayAndTheLadderGoesOnFromTheFilesStep) {
+    TestEngine game;
+    start();
+    rewards().ReceivedDailyReward(grant);
+    game.clock.advance(24h);
+    std::optional<FolderInItsPlace> keptOut;
+    game.restart([&] {
+        keptOut.emplace(game.dataFolder() / "prefs.db");
+        std::filesystem::remove(game.dataFolder() / "prefs.db.good");
+    });
+    start();
+    ASSERT_TRUE(savedStateAway());
+    EXPECT_FALSE(rewards().IsShowAfterLogin());
+    EXPECT_FALSE(rewards().IsDailyRewardReady());
+
+    keptOut->putBack();
+    ASSERT_TRUE(game.waitUntil([] { return !savedStateAway(); }, 2 * platform::Preferences::kLongestRetry));
+    EXPECT_TRUE(rewards().IsShowAfterLogin());
+    EXPECT_EQ(states(), "RAU");
+    rewards().ReceivedDailyReward(grant);
+    EXPECT_EQ(granted, 11);
 }
 
 TEST_F(DailyReward, VideosPayOnlyWhenWatchedToTheEnd) {

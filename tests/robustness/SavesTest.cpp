@@ -343,9 +343,9 @@ TEST(LostSaves, AFileThatOpensLateKeepsEveryWinCoinAndSkinOfBothItsVersionAndThi
         });
         ASSERT_TRUE(preferences().openFailure());
         ASSERT_EQ(wonLevels(), withCopy ? kWonLevels : 0);
-        // The day's login reward is paid at the start.
-        const int reward = game.coins() - (withCopy ? kCoins : 0);
-        EXPECT_GT(reward, 0);
+        // The day's login reward waits for the file, whose streak counts the second day.
+        EXPECT_EQ(game.coins(), withCopy ? kCoins : 0);
+        const int reward = 50;
         // Meanwhile the player wins a level with more stars and a better score, gets a skin and plays on.
         const int played = withCopy ? kWonLevels : 0;
         DataProgressLevel::Instance().CompleteGameLevel(played, 3, 150);
@@ -364,6 +364,11 @@ TEST(LostSaves, AFileThatOpensLateKeepsEveryWinCoinAndSkinOfBothItsVersionAndThi
         ASSERT_TRUE(
             game.waitUntil([] { return !preferences().openFailure(); }, 2 * Preferences::kLongestRetry));
         game.frames(1);
+        EXPECT_EQ(levelSelect.mCoin->plainText(), "+ " + std::to_string(kFileCoins));
+        EXPECT_EQ(levelSelect.mAchievement->text(),
+                  std::to_string(kWonLevels + 1) + "/" + std::to_string(kLevelCount));
+        ASSERT_TRUE(game.control().uiTipDailyLogin);
+        game.settle();
         const auto expectBoth = [&] {
             EXPECT_EQ(game.coins(), kFileCoins + reward);
             EXPECT_EQ(wonLevels(), kWonLevels + 1);
@@ -373,13 +378,10 @@ TEST(LostSaves, AFileThatOpensLateKeepsEveryWinCoinAndSkinOfBothItsVersionAndThi
             EXPECT_EQ(DataProgressLevel::Instance().GetDataGameLevel(played).level_score, 150);
             for (const int skin : {4, 5})
                 EXPECT_EQ(DataTheme::Instance().GetDataThemeState(skin), DataTheme::kOwned) << skin;
-            // Two runs cannot be merged: the file's stays.
-            EXPECT_EQ(DataUser::Instance().GetEndessModeData().endlessModeCheckPoint, 5);
+            // Two runs cannot be joined: the player's takes the file's place.
+            EXPECT_EQ(DataUser::Instance().GetEndessModeData().endlessModeCheckPoint, 8);
         };
         expectBoth();
-        EXPECT_EQ(levelSelect.mCoin->plainText(), "+ " + std::to_string(kFileCoins + reward));
-        EXPECT_EQ(levelSelect.mAchievement->text(),
-                  std::to_string(kWonLevels + 1) + "/" + std::to_string(kLevelCount));
         ZQ::ZQCommonMsgDialog* told = notice();
         ASSERT_TRUE(told);
         EXPECT_NE(told->uiContent->text().find("endless game"), std::string::npos) << told->uiContent->text();

@@ -21,19 +21,8 @@ constexpr int kVideoSkin = 1;
 constexpr int kSkinFor50Coins = 2;
 constexpr int kSkinFor10Levels = 3;
 
-void openSkins(TestGame& game) {
-    game.tap("Play");
-    game.waitFor<UILevel>();
-    game.tap("Icons/palette");
-    game.waitFor<UISkin>();
-}
-
-UISkinItem& cell(int id) {
-    return *TestGame::control().uiSkin->mSkinItemList.at(static_cast<std::size_t>(id));
-}
-
 void tapCell(TestGame& game, int id) {
-    game.tap(cell(id));
+    game.tap(skinCell(id));
     game.settle();
 }
 
@@ -65,8 +54,8 @@ TEST(Skins, CoinsBuyASkinOnceAndTheBallsWearIt) {
 
     EXPECT_EQ(game.coins(), 0);
     EXPECT_TRUE(game.shows("+ 0"));
-    EXPECT_TRUE(cell(kSkinFor50Coins).mSelected->active());
-    EXPECT_TRUE(cell(0).mOpen->active());
+    EXPECT_TRUE(skinCell(kSkinFor50Coins).mSelected->active());
+    EXPECT_TRUE(skinCell(0).mOpen->active());
     EXPECT_EQ(reported(game, "BallSkinUnlocked:3"), 1);
     expectBallsWear(game, kSkinFor50Coins);
 }
@@ -98,7 +87,7 @@ TEST(Skins, OnlyAFinishedVideoUnlocksASkin) {
     tapCell(game, kVideoSkin);
     game.tap("Watch to unlock");
     watchVideo(game);
-    EXPECT_TRUE(cell(kVideoSkin).mSelected->active());
+    EXPECT_TRUE(skinCell(kVideoSkin).mSelected->active());
     EXPECT_EQ(game.coins(), 0);
     EXPECT_EQ(reported(game, "BallSkinUnlocked:2"), 1);
     expectBallsWear(game, kVideoSkin);
@@ -119,7 +108,7 @@ TEST(Skins, TheTenthLevelUnlocksItsSkinAtTheNextStart) {
     openSkins(game);
     tapCell(game, kSkinFor10Levels);
     tapCell(game, kSkinFor10Levels);
-    EXPECT_TRUE(cell(kSkinFor10Levels).mSelected->active());
+    EXPECT_TRUE(skinCell(kSkinFor10Levels).mSelected->active());
     expectBallsWear(game, kSkinFor10Levels);
 }
 
@@ -139,12 +128,12 @@ TEST(Skins, TheNoticeSelectsOnlyOnYesAndTheGridOpensAtTheSelection) {
     EXPECT_EQ(list.GetPages().front()->position().y,
               4 * (list.verticalItemHeight + list.verticalitemHeightSpacing));
     EXPECT_TRUE(game.shows("In use"));
-    EXPECT_FALSE(cell(0).mContent->active());
-    EXPECT_FALSE(cell(38).mContent->active());
+    EXPECT_FALSE(skinCell(0).mContent->active());
+    EXPECT_FALSE(skinCell(38).mContent->active());
 
     game.drag({0, -400}, {0, 400}, 4);
     game.wait(3);
-    EXPECT_TRUE(cell(38).mLock->activeInScene());
+    EXPECT_TRUE(skinCell(38).mLock->activeInScene());
     EXPECT_FALSE(game.control().uiSkinPayConfirm);
 }
 

@@ -1,6 +1,9 @@
 #include "support/Play.h"
 
 #include "core/views/CurrentTopDialog.h"
+#include "screens/levels/UILevel.h"
+#include "screens/skins/UISkin.h"
+#include "screens/skins/UISkinItem.h"
 
 #include <iterator>
 #include <sstream>
@@ -77,6 +80,17 @@ UIGameEndless& startEndless(TestGame& game) {
     game.control().mGameMode = UIControl::kEndlessMode;
     enter(game, screen);
     return screen;
+}
+
+void openSkins(TestGame& game) {
+    game.tap("Play");
+    game.waitFor<UILevel>();
+    game.tap("Icons/palette");
+    game.waitFor<UISkin>();
+}
+
+UISkinItem& skinCell(int id) {
+    return *TestGame::control().uiSkin->mSkinItemList.at(static_cast<std::size_t>(id));
 }
 
 Vec2 onTheField(const GameScreen& screen, Vec2 world) {

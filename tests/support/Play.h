@@ -5,6 +5,10 @@
 #include "gameplay/game/UIGameLevel.h"
 #include "support/TestGame.h"
 
+namespace tavorin {
+class UISkinItem;
+}
+
 namespace tavorin::test {
 
 /// A level from a picture of its rows, top row first, with cells separated by blanks. Rows shorter than the
@@ -24,6 +28,11 @@ Scenario experienced(Scenario scenario = {});
 /// Both leave whatever screen is up, start the game, and run until it takes a shot or a pop-up covers it.
 UIGameLevel& startLevel(TestGame& game, const DataLevel& level);
 UIGameEndless& startEndless(TestGame& game);
+
+/// From the home screen, through level select, to the ball screen.
+void openSkins(TestGame& game);
+/// The ball screen's cell of a skin.
+UISkinItem& skinCell(int id);
 
 /// A point of the world in the field's own units and origin, those of field::kBounds, on any screen shape.
 Vec2 onTheField(const GameScreen& screen, Vec2 world);

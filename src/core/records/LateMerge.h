@@ -18,6 +18,11 @@ using TextMerge = std::function<std::optional<std::string>(const std::string& fi
 /// Only while the owner lives does the merge tell the screens, or the player, what came of it.
 void mergeAtLateOpen(const Object& owner, std::string_view key, TextMerge merge);
 
+/// Replays an action on the file's text of a record.
+using TextReplay = std::function<void(const std::string& file)>;
+
+void replayAtLateOpen(const Object& owner, std::string_view key, TextReplay replay);
+
 template <class T>
 std::optional<T> readAs(std::string_view text) {
     try {
@@ -30,7 +35,8 @@ std::optional<T> readAs(std::string_view text) {
 } // namespace detail
 
 /// From now on, when the file opens late and holds the record newer than it was read, the record is merged by
-/// the rule from this base, and the owner takes the result in place of its own, to show from the next frame.
+/// the rule from this base, and the owner takes the result in place of its own, to show from the next frame;
+/// a taker that asks for them is handed the three versions too.
 /// A file's version that does not read as the record leaves the owner's, which sets it aside at its next
 /// read.
 template <class T, class Owner, class Take>
@@ -45,12 +51,31 @@ void mergeAtLateOpen(Owner& owner, std::string_view key, T base, std::type_ident
                                 if (!file || !held)
                                     return std::optional(file || !heldText ? fileText : *heldText);
                                 std::optional<T> merged = rule(Versions<T>{base, *file, *held});
+                                if (life) {
+                                    if constexpr (std::is_invocable_v<Take&, T, const Versions<T>&>)
+                                        take(merged.value_or(*file), Versions<T>{base, *file, *held});
+                                    else
+                                        take(merged.value_or(*file));
+                                }
                                 // Both sides now hold the file's version: a later merge starts from it.
                                 base = *file;
-                                if (life)
-                                    take(merged.value_or(*file));
                                 return merged ? std::optional(recordText(*merged)) : std::nullopt;
                             });
+}
+
+/// While the file is away, an action of the player's that the file may show already, such as a purchase or a
+/// claim: when the file opens late, once every record is merged and before the merge is saved, the action
+/// is replayed on the file's version of the record under the key, and undone when that no longer meets its
+/// condition. A file whose record is as it was read, or does not read, meets every condition that the
+/// player's own met. While the file is open, the action stands as it is.
+template <class T, class Owner, class Holds, class Undo>
+void replayAtLateOpen(Owner& owner, std::string_view key, Holds holds, Undo undo) {
+    detail::replayAtLateOpen(owner, key,
+                             [holds = std::move(holds), undo = std::move(undo)](const std::string& fileText) {
+                                 const std::optional<T> file = detail::readAs<T>(fileText);
+                                 if (file && !holds(*file))
+                                     undo(*file);
+                             });
 }
 
 } // namespace tavorin

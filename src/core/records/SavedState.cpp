@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 namespace tavorin {
 namespace {
@@ -16,11 +17,36 @@ namespace {
 /// A damaged record's text is kept under its key with this added.
 constexpr std::string_view kDamagedSuffix = ".damaged";
 
+/// An action of the player's made while the file was away, to be replayed on the file's record.
+struct Replay {
+    Ref<const Object> owner;
+    std::string key;
+    detail::TextReplay replay;
+};
+
 /// What the late open of this run did to the stores' records, until it is told.
 struct LateOpenNews {
     bool merged = false;
     std::vector<std::string> notKept;
+    std::vector<std::string> replaced;
+    /// The file's version of each record merged, until the actions are replayed on it.
+    std::map<std::string, std::string, std::less<>> fileTexts;
+    std::vector<Replay> replays;
+    /// While the actions are replayed, inside the late open, whose own save takes their undoing along.
+    bool replaying = false;
 };
+
+/// Once every record is merged: what the file shows already is undone.
+void replayOnTheFile() {
+    LateOpenNews& news = engineState<LateOpenNews>();
+    const auto files = std::exchange(news.fileTexts, {});
+    news.replaying = true;
+    for (const Replay& each : std::exchange(news.replays, {})) {
+        if (const auto file = files.find(each.key); each.owner && file != files.end())
+            each.replay(file->second);
+    }
+    news.replaying = false;
+}
 
 } // namespace
 
@@ -29,6 +55,8 @@ platform::Preferences& preferences() {
 }
 
 void flushPreferences() {
+    if (engineState<LateOpenNews>().replaying)
+        return;
     try {
         preferences().flush();
     } catch (const platform::DatabaseError& error) {
@@ -137,9 +165,10 @@ void detail::mergeAtLateOpen(const Object& owner, std::string_view key, TextMerg
             const auto* heldText = held ? std::get_if<std::string>(held) : nullptr;
             if (!fileText || (held && !heldText))
                 return held ? *held : file;
+            LateOpenNews& news = engineState<LateOpenNews>();
+            news.fileTexts.insert_or_assign(key, *fileText);
             std::optional<std::string> merged = merge(*fileText, heldText);
             if (life) {
-                LateOpenNews& news = engineState<LateOpenNews>();
                 news.merged = true;
                 if (!merged) {
                     Log::warning("kept the file's newer " + key + ", which could not take in this run's");
@@ -148,20 +177,42 @@ void detail::mergeAtLateOpen(const Object& owner, std::string_view key, TextMerg
             }
             return merged ? platform::SqlValue(std::move(*merged)) : file;
         });
+    preferences().afterLateMerges(replayOnTheFile);
+}
+
+void detail::replayAtLateOpen(const Object& owner, std::string_view key, TextReplay replay) {
+    if (savedStateAway())
+        engineState<LateOpenNews>().replays.push_back(
+            {Ref<const Object>(owner), std::string(key), std::move(replay)});
+}
+
+bool savedStateAway() {
+    return preferences().openFailure().has_value();
 }
 
 bool recordsMerged() {
     return std::exchange(engineState<LateOpenNews>().merged, false);
 }
 
+void keptThePlayersAtLateOpen(std::string_view key) {
+    engineState<LateOpenNews>().replaced.emplace_back(key);
+}
+
 std::optional<std::string> notKeptNotice() {
     LateOpenNews& news = engineState<LateOpenNews>();
-    if (news.notKept.empty())
+    if (news.notKept.empty() && news.replaced.empty())
         return std::nullopt;
-    const std::string lost = spoken(std::exchange(news.notKept, {}));
-    return "Your saved progress could only be opened now, and what you did meanwhile has been added to it, "
-           "except your " +
-           lost + ", which could not be: the saved one was kept.";
+    std::string notice =
+        "Your saved progress could only be opened now, and what you did meanwhile has been added to it";
+    if (!news.notKept.empty())
+        notice += ", except your " + spoken(std::exchange(news.notKept, {})) +
+                  ", which could not be: the saved one was kept.";
+    else
+        notice += ".";
+    if (!news.replaced.empty())
+        notice += " Your " + spoken(std::exchange(news.replaced, {})) +
+                  " could not be joined with the saved one, so the one you played now has taken its place.";
+    return notice;
 }
 
 std::optional<std::string> cannotSaveNotice() {

@@ -29,12 +29,20 @@ std::optional<std::string> lostSavesNotice();
 /// The player has been shown that notice: the next start need not tell it again.
 void lostSavesTold();
 
+/// While the file has not opened, what was read of it may be older than what it holds: what hangs on a saved
+/// date waits for it.
+bool savedStateAway();
+
 /// Whether a late open has merged the stores' records with the file's since this last asked: what the
 /// screens show is to be read again.
 bool recordsMerged();
 
-/// Once after a late open that could not keep all of the player's progress of this run: the sentence that
-/// says what was not kept.
+/// A late open could not join the file's version of the record under the key with the player's, and kept the
+/// player's in its place.
+void keptThePlayersAtLateOpen(std::string_view key);
+
+/// Once after a late open that could not keep all of the player's progress of this run, or all of the file's:
+/// the sentences that say what was not kept.
 std::optional<std::string> notKeptNotice();
 
 /// The first time in a run that a save has failed for want of disk space, or been refused for another reason

@@ -66,4 +66,24 @@ void grantReward(RewardType type, int amount) {
     }
 }
 
+void takeBackReward(RewardType type, int amount) {
+    DataProps& props = DataProps::Instance();
+    // What has been used meanwhile stays used.
+    const auto back = [amount](int inHand) { return -std::clamp(amount, 0, std::max(inHand, 0)); };
+    switch (type) {
+    case RewardType::None:
+        return;
+    case RewardType::Diamond:
+        return DataUser::Instance().TakeBackCoins(amount);
+    case RewardType::CutValue:
+        return props.AddBricksCutValue(back(props.GetBrickCutValue()));
+    case RewardType::CutRow:
+        return props.AddBricksCutRow(back(props.GetBrickCutRow()));
+    case RewardType::Addball:
+        return props.AddBricksAddBalls(back(props.GetAddBalls()));
+    case RewardType::DoubleLife:
+        return props.AddBricksDoubleLife(back(props.GetDoubleLife()));
+    }
+}
+
 } // namespace tavorin

@@ -60,5 +60,7 @@ private:
 
 /// Pays that many coins or props.
 void grantReward(RewardType type, int amount);
+/// Takes back a reward that is void, as far as it is still in hand.
+void takeBackReward(RewardType type, int amount);
 
 } // namespace tavorin

@@ -3,6 +3,7 @@
 #include "core/records/GameSaveData.h"
 #include "core/records/LateMerge.h"
 #include "core/stores/DataProgressLevel.h"
+#include "core/stores/DataProps.h"
 #include "engine/services/Log.h"
 
 namespace tavorin {
@@ -76,6 +77,25 @@ void DataQuest::UpdateStarState(int totalStar) {
 void DataQuest::SetGetGift(int id) {
     dataQuestList.at(static_cast<std::size_t>(id)).mState = QuestState::Claimed;
     Save();
+}
+
+bool DataQuest::ClaimGift(int id) {
+    const auto index = static_cast<std::size_t>(id);
+    if (index >= dataQuestList.size() || dataQuestList[index].mState != QuestState::Claimable)
+        return false;
+    const DataQuestItem quest = dataQuestList[index];
+    grantReward(quest.mRewardType, quest.mRewardValue);
+    SetGetGift(id);
+    // Claimed in the file already, in its last moments: paid once.
+    replayAtLateOpen<std::vector<DataQuestItem>>(
+        *this, kKey,
+        [index](const std::vector<DataQuestItem>& file) {
+            return index >= file.size() || file[index].mState != QuestState::Claimed;
+        },
+        [quest](const std::vector<DataQuestItem>& /*file*/) {
+            takeBackReward(quest.mRewardType, quest.mRewardValue);
+        });
+    return true;
 }
 
 bool DataQuest::CanGetGift() const {

@@ -41,6 +41,9 @@ public:
     void UpdateStarState(int totalStar);
     /// Marks the quest as claimed. The caller grants the reward.
     void SetGetGift(int id);
+    /// Grants a claimable quest's reward and marks it claimed: whether it was claimable. A claimed quest pays
+    /// nothing.
+    bool ClaimGift(int id);
     /// Answers from the states as they were last refreshed.
     bool CanGetGift() const;
 

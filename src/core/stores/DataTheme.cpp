@@ -4,6 +4,7 @@
 #include "core/records/LateMerge.h"
 #include "core/records/ZQPlayerPrefs.h"
 #include "core/stores/DataProgressLevel.h"
+#include "core/stores/DataUser.h"
 
 namespace tavorin {
 namespace {
@@ -99,6 +100,20 @@ void DataTheme::SetDataTheme(int index, int state) {
 void DataTheme::UnlockLevelTheme(int themeid) {
     if (GetDataThemeState(themeid) == kLocked)
         SetDataTheme(themeid, kOwned);
+}
+
+bool DataTheme::BuyTheme(int index) {
+    if (GetDataThemeState(index) != kLocked)
+        return false;
+    const int price = mPrices.at(static_cast<std::size_t>(index)).price;
+    DataUser::Instance().ReduceUserCoins(price);
+    SetDataTheme(index, kOwned);
+    // Owned in the file already, the skin was bought in its last moments, or earned there.
+    replayAtLateOpen<std::vector<int>>(
+        *this, kKey,
+        [index](const std::vector<int>& file) { return index >= std::ssize(file) || file[index] == kLocked; },
+        [price](const std::vector<int>& /*file*/) { DataUser::Instance().AddUserCoins(price); });
+    return true;
 }
 
 } // namespace tavorin

@@ -37,6 +37,8 @@ public:
     void SetDataTheme(int index, int state);
     /// Only a locked skin changes.
     void UnlockLevelTheme(int themeid);
+    /// Charges a locked skin's price and makes it owned: whether it was bought. An owned skin is not sold.
+    bool BuyTheme(int index);
 
 private:
     void onWake() override;

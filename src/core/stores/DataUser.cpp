@@ -5,6 +5,8 @@
 #include "core/records/LateMerge.h"
 #include "core/stores/Saturating.h"
 
+#include <limits>
+
 namespace tavorin {
 namespace {
 
@@ -35,27 +37,48 @@ auto runOf(const EndlessModeData& record) {
                     record.endlessModeBrickTypeList, record.endlessModeBrickValueList);
 }
 
+/// When the free gift comes, on the countdown's clock. Counting down does not move it; a gift taken does.
+long long readyAt(const UserData& record) {
+    if (record.lastDateTime != UserData::kNotStarted)
+        return static_cast<long long>(record.lastDateTime) + record.timeToGetFreeGift;
+    // Run out, or begun anew by a gift and not yet counting.
+    return record.timeToGetFreeGift <= 0 ? std::numeric_limits<long long>::min()
+                                         : std::numeric_limits<long long>::max();
+}
+
+auto countdownOf(const UserData& record) {
+    return std::pair(record.timeToGetFreeGift, record.lastDateTime);
+}
+
+bool bothPlayed(const Versions<EndlessModeData>& versions) {
+    return runOf(versions.held) != runOf(versions.base) && runOf(versions.file) != runOf(versions.base);
+}
+
 } // namespace
 
 std::optional<UserData> merged(const Versions<UserData>& versions) {
-    const auto countdown = [](const UserData& record) {
-        return std::pair(record.timeToGetFreeGift, record.lastDateTime);
-    };
-    const auto [time, last] =
-        chosen(countdown(versions.base), countdown(versions.file), countdown(versions.held));
+    const UserData& file = versions.file;
+    const UserData& held = versions.held;
+    const bool later = countdownOf(held) != countdownOf(versions.base) && readyAt(held) > readyAt(file);
+    const auto [time, last] = countdownOf(later ? held : file);
     return UserData{.coins = std::max(0, eachOf(versions, &UserData::coins, counted)),
                     .timeToGetFreeGift = time,
                     .lastDateTime = last};
 }
 
 std::optional<EndlessModeData> merged(const Versions<EndlessModeData>& versions) {
-    const bool played = runOf(versions.held) != runOf(versions.base);
-    if (played && runOf(versions.file) != runOf(versions.base))
-        return std::nullopt;
-    EndlessModeData record = played ? versions.held : versions.file;
+    EndlessModeData record = runOf(versions.held) != runOf(versions.base) ? versions.held : versions.file;
     record.endlessModeBestScore =
         std::max(versions.file.endlessModeBestScore, versions.held.endlessModeBestScore);
     return record;
+}
+
+int secondsToFreeGift(const UserData& record, int currentDateTime) {
+    if (record.lastDateTime == UserData::kNotStarted)
+        return record.timeToGetFreeGift;
+    // Negative when the clock was set back, which lengthens the wait.
+    const long long passed = static_cast<long long>(currentDateTime) - record.lastDateTime;
+    return passed < record.timeToGetFreeGift ? saturatingAdd(record.timeToGetFreeGift, -passed) : 0;
 }
 
 void DataUser::onWake() {
@@ -79,8 +102,13 @@ void DataUser::LoadEndlessModeData() {
         setAsideDamaged(kEndlessKey, unreadableRecordLine(kEndlessKey, "the run does not fit the board"));
         ClearEndlessModeData();
     }
-    mergeAtLateOpen<EndlessModeData>(*this, kEndlessKey, endlessModeData, merged,
-                                     [this](const EndlessModeData& record) { endlessModeData = record; });
+    mergeAtLateOpen<EndlessModeData>(
+        *this, kEndlessKey, endlessModeData, merged,
+        [this](const EndlessModeData& record, const Versions<EndlessModeData>& versions) {
+            endlessModeData = record;
+            if (bothPlayed(versions))
+                keptThePlayersAtLateOpen(kEndlessKey);
+        });
     SaveEndlessModeData();
 }
 
@@ -104,6 +132,31 @@ void DataUser::AddUserCoins(int num) {
 void DataUser::ReduceUserCoins(int num) {
     userData.coins = saturatingAdd(userData.coins, -static_cast<long long>(num));
     SaveUserData();
+}
+
+void DataUser::TakeBackCoins(int num) {
+    userData.coins = std::max(0, saturatingAdd(userData.coins, -static_cast<long long>(num)));
+    SaveUserData();
+}
+
+void DataUser::TakeFreeGift(int coins, int currentDateTime) {
+    AddUserCoins(coins);
+    ResetTimeGetGift();
+    const int gift = ++mFreeGiftsTaken;
+    // A gift that the file's countdown had not let go yet was taken there already, in the file's last
+    // moments.
+    replayAtLateOpen<UserData>(
+        *this, kUserKey,
+        [currentDateTime](const UserData& file) {
+            return secondsToFreeGift(file, currentDateTime) <= kFreeGiftLastSecond;
+        },
+        [this, coins, gift](const UserData& file) {
+            if (gift == mFreeGiftsTaken) {
+                userData.timeToGetFreeGift = file.timeToGetFreeGift;
+                userData.lastDateTime = file.lastDateTime;
+            }
+            TakeBackCoins(coins);
+        });
 }
 
 int DataUser::GetTimeGetGift(int currentDateTime) {

@@ -8,6 +8,8 @@
 namespace tavorin {
 
 constexpr int kFreeGiftSeconds = 14400;
+/// The free gift's button offers it with this many seconds left.
+constexpr int kFreeGiftLastSecond = 1;
 
 struct UserData {
     static constexpr int kNotStarted = -1;
@@ -25,8 +27,11 @@ struct UserData {
     }
 };
 
-/// The coins count. The free gift's countdown is the player's when it stepped since the start, which is
-/// later than the file's, and the file's otherwise.
+/// The seconds that the countdown of the record has left at this time, as its next step would find them.
+int secondsToFreeGift(const UserData& record, int currentDateTime);
+
+/// The coins count. Of the player's free-gift countdown, if it changed since the start, and the file's, the
+/// one that lets the gift come later is kept: a gift taken puts it off, counting down does not.
 std::optional<UserData> merged(const Versions<UserData>& versions);
 
 /// Level games are not resumed, so nothing reads this back, and a late open keeps the game's own.
@@ -72,7 +77,7 @@ struct EndlessModeData {
 };
 
 /// The best score is the better. The run and its checkpoint are the player's when they changed since the
-/// start, else the file's; when both changed, the two runs cannot be merged.
+/// start, else the file's: two runs cannot be joined, and the player's takes the place of the file's.
 std::optional<EndlessModeData> merged(const Versions<EndlessModeData>& versions);
 
 /// Every operation that changes a record saves it.
@@ -82,6 +87,8 @@ public:
     void AddUserCoins(int num);
     /// The caller checks the balance.
     void ReduceUserCoins(int num);
+    /// Takes back coins paid for something that is void, down to none.
+    void TakeBackCoins(int num);
 
     /// Takes the time since the last step off the countdown and returns the seconds left.
     int GetTimeGetGift(int currentDateTime);
@@ -89,6 +96,8 @@ public:
     /// Sets the seconds left and marks those taken off as counted, so that the next step skips them.
     void CountDownTimeGetGift(int time);
     void ResetTimeGetGift();
+    /// Pays the free gift and restarts its countdown.
+    void TakeFreeGift(int coins, int currentDateTime);
 
     const EndlessModeData& GetEndessModeData() const { return endlessModeData; }
     void SetEndessModeData(int num, IntGrid brickTypeList, IntGrid brickValueList);
@@ -123,6 +132,8 @@ private:
     UserData userData;
     LevelModeData levelModeData;
     EndlessModeData endlessModeData;
+    /// Free gifts taken in this run: only the last one's undoing gives the file's countdown back.
+    int mFreeGiftsTaken = 0;
 };
 
 } // namespace tavorin

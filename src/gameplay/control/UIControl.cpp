@@ -6,6 +6,7 @@
 #include "core/stores/DataSetting.h"
 #include "core/stores/DataStatistics.h"
 #include "core/stores/DataTheme.h"
+#include "core/stores/DataUser.h"
 #include "core/theme/Widgets.h"
 #include "engine/motion/GameTime.h"
 #include "engine/services/MessageBus.h"
@@ -20,11 +21,14 @@
 #include "kit/clients/LocalAnalytics.h"
 #include "kit/dialogs/ZQCommonMsgDialog.h"
 #include "kit/startup/AdLogicManager.h"
+#include "screens/gifts/FreeGift.h"
+#include "screens/gifts/UIFreeGift.h"
 #include "screens/home/UIHome.h"
 #include "screens/home/UILoadingScene.h"
 #include "screens/levels/UILevel.h"
 #include "screens/quests/UIQuest.h"
 #include "screens/skins/UISkin.h"
+#include "screens/skins/UITipSkinPayConfirm.h"
 
 namespace tavorin {
 namespace {
@@ -122,8 +126,11 @@ void UIControl::OnLoadingComplete() {
 }
 
 void UIControl::OnHomeShown() {
-    if (DataLogin& login = DataLogin::Instance(); login.isNewDay())
-        ShowDailyLogin(loginWeekOn(login.GetContinuousLoginDays()));
+    // The streak stands in the file: while that is away, the day's reward waits for it, over whatever screen
+    // is up then.
+    mLoginHeldBack = savedStateAway();
+    if (!mLoginHeldBack)
+        CountLoginDay();
     ZQ::AdLogicManager::Instance().ShowUpgradeDialog(canvas.get());
     ZQ::AdSdk::Instance().ShowBanner();
     if (const auto notice = lostSavesNotice()) {
@@ -133,6 +140,11 @@ void UIControl::OnHomeShown() {
     mSavesToldAtHome = true;
 }
 
+void UIControl::CountLoginDay() {
+    if (DataLogin& login = DataLogin::Instance(); login.isNewDay())
+        ShowDailyLogin(loginWeekOn(login.GetContinuousLoginDays()));
+}
+
 void UIControl::onUpdate() {
     // What happens to the saves while the game loads is told with the rest on the home screen, which would
     // otherwise come up over the notice; a merge while the screens are built waits for them too.
@@ -140,14 +152,40 @@ void UIControl::onUpdate() {
         return;
     if (const auto notice = cannotSaveNotice())
         showSavesNotice(*notice, *canvas);
+    if (mLoginHeldBack && !savedStateAway()) {
+        mLoginHeldBack = false;
+        CountLoginDay();
+    }
     // The saves opened late and the stores now hold more than the screens show.
     if (!recordsMerged())
         return;
-    UpdateCionsCount();
-    if (uiLevel->IsShow())
-        uiLevel->ShowProgress();
+    ShowMerged();
     if (const auto notice = notKeptNotice())
         showSavesNotice(*notice, *canvas);
+}
+
+void UIControl::ShowMerged() {
+    UpdateCionsCount();
+    if (uiLevel->IsShow()) {
+        uiLevel->ShowProgress();
+        uiLevel->mFreegift->StartShowTime();
+    }
+    if (uiSkin->IsShow())
+        uiSkin->ShowMerged();
+    // A skin that the store owns now is not offered.
+    if (uiSkinPayConfirm && !uiSkinPayConfirm->node().destroyed() &&
+        DataTheme::Instance().GetDataThemeState(uiSkinPayConfirm->mId) != DataTheme::kLocked)
+        uiSkinPayConfirm->Close(true);
+    if (uiQuest->IsShow())
+        uiQuest->ShowMerged();
+    if (GameScreen& game = CurrentGame(); game.IsShow())
+        game.ShowPropsInHand();
+    if (uiGameEndless->IsShow())
+        uiGameEndless->ShowBestScore();
+    // The file shows the gift taken in its last moments.
+    if (uiFreeGift && !uiFreeGift->node().destroyed() &&
+        secondsToFreeGift(DataUser::Instance().GetUserData(), FreeGift::ClockNow()) > kFreeGiftLastSecond)
+        uiFreeGift->Withdraw();
 }
 
 void UIControl::ControlGameMusic(bool isOn) {

@@ -182,6 +182,8 @@ public:
     int mLoadingProgress = 0;
     /// The home screen has greeted the player and told what became of the saves: later news may follow.
     bool mSavesToldAtHome = false;
+    /// The day's login waits for the saves to open.
+    bool mLoginHeldBack = false;
 
     // One slot for each kind of pop-up, null while it is closed.
 
@@ -223,6 +225,9 @@ private:
     Routine RunStartUp();
     void OnLoadingComplete();
     void OnHomeShown();
+    void CountLoginDay();
+    /// Every open screen shows the records as a late open of the saves merged them.
+    void ShowMerged();
     void RequestVideo(Callback videoCallback);
     static void ReportVideoRequest(bool shown);
 

@@ -66,6 +66,8 @@ public:
     void DoubleLifeExchange() { ExchangeProp(Prop::DoubleLife); }
     void DoubleLifeForbidOpen() { HintAtLock(Prop::DoubleLife); }
     Ref<UIPropManage>& PropButton(Prop prop);
+    /// The props in hand as the store holds them.
+    void ShowPropsInHand();
 
     Ref<Node> mDragGuide0;
     Ref<Text> mScore;

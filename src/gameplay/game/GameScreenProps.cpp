@@ -22,6 +22,11 @@ void GameScreen::ShowPropFaces(int currentLevel, int firstUnwonLevel, bool isFir
     }
 }
 
+void GameScreen::ShowPropsInHand() {
+    for (const Prop prop : kProps)
+        PropButton(prop)->ShowOwned((DataProps::Instance().*termsOf(prop).owned)());
+}
+
 void GameScreen::SetToolsBarVisiBle(bool show) {
     for (const Prop prop : kProps)
         PropButton(prop)->SetForbidVisual(!show);

@@ -60,8 +60,13 @@ void UIGameEndless::UpdateState(int currentFloor) {
     mCurrentScore = currentFloor + 1;
     user.SetEndlessModeBestScore(mCurrentScore);
     mScore->setNumber(mCurrentScore);
-    mBestScore->setText("Best Score: " + std::to_string(user.GetEndessModeData().endlessModeBestScore));
+    ShowBestScore();
     UpdateCoinsNum();
+}
+
+void UIGameEndless::ShowBestScore() {
+    mBestScore->setText("Best Score: " +
+                        std::to_string(DataUser::Instance().GetEndessModeData().endlessModeBestScore));
 }
 
 void UIGameEndless::UpdateCoinsNum() {

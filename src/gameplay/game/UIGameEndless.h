@@ -19,6 +19,8 @@ public:
     // What the board and the bricks report.
 
     void UpdateState(int currentFloor);
+    /// The best score as the store keeps it.
+    void ShowBestScore();
     void ShowStartCheckpoint(int checkpoint);
     void ShowResumeChallenge() { ShowBanner(*mResumeChallengeAnim); }
     /// Does nothing unless the field is clear.

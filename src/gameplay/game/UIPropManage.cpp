@@ -47,6 +47,13 @@ void UIPropManage::Exchange(int exchangeChanceAfter) {
         mExchangeText->setText("X" + std::to_string(exchangeChanceAfter));
 }
 
+void UIPropManage::ShowOwned(int owned) {
+    if (isForFree || mForbidOpen->active())
+        return;
+    ShowFace(owned > 0 ? *mExchangeGameObject : *mBuyGameObject);
+    mExchangeText->setText("x " + std::to_string(owned));
+}
+
 void UIPropManage::Buy() {
     SetForbidVisual(true);
     showTip(*mBuyTipAnimation);

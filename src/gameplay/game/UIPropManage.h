@@ -18,6 +18,8 @@ public:
                      bool isFirstPlay);
     /// After an owned or free use, and after a purchase.
     void Exchange(int exchangeChanceAfter);
+    /// How many are in hand, on a prop that is open and not free in this game.
+    void ShowOwned(int owned);
     void Buy();
     void ForbidTip();
     void SetForbidVisual(bool isShow) { mForbidGameObject->setActive(isShow); }

@@ -1,6 +1,7 @@
 #include "kit/rewards/ZQDailyRewardMgr.h"
 
 #include "core/records/LateMerge.h"
+#include "core/records/SavedState.h"
 #include "core/records/ZQPlayerPrefs.h"
 #include "engine/motion/GameTime.h"
 #include "kit/ads/AdSdk.h"
@@ -50,8 +51,13 @@ bool ZQDailyRewardMgr::IsShowAfterLogin() const {
     return (startAfterFirstOpenDay == 0 || wholeDays >= startAfterFirstOpenDay) && IsDailyRewardReady();
 }
 
+bool ZQDailyRewardMgr::IsDailyRewardReady() const {
+    return !savedStateAway() && IsRewardReady(data.DailyReceivedDate());
+}
+
 bool ZQDailyRewardMgr::IsVideoRewardReady() const {
-    return videoRewardItem && IsRewardReady(data.VideoReceivedDate()) && AdSdk::Instance().IsVideoReady();
+    return videoRewardItem && !savedStateAway() && IsRewardReady(data.VideoReceivedDate()) &&
+           AdSdk::Instance().IsVideoReady();
 }
 
 bool ZQDailyRewardMgr::IsDailyRewardDoubleReady() {

@@ -64,8 +64,9 @@ public:
     void Save() const;
 
     bool IsShowAfterLogin() const;
-    bool IsDailyRewardReady() const { return IsRewardReady(data.DailyReceivedDate()); }
-    bool DailyReceivedToday() const { return !IsDailyRewardReady(); }
+    /// The dates stand in the saves: while those are away, no reward is ready.
+    bool IsDailyRewardReady() const;
+    bool DailyReceivedToday() const { return !IsRewardReady(data.DailyReceivedDate()); }
     bool IsVideoRewardReady() const;
     static bool IsDailyRewardDoubleReady();
     /// True for a date before today.

@@ -156,6 +156,8 @@ void Preferences::openLate() {
         mEntries.insert_or_assign(*key, held.at(*key));
         ++key;
     }
+    if (mAfterLateMerges)
+        mAfterLateMerges();
 }
 
 bool Preferences::has(std::string_view key) const {

@@ -68,6 +68,8 @@ public:
     /// through its merge, if it has one, whether the game changed it or not; what comes out is saved unless
     /// it is the file's. A key without one keeps the game's change, or else the file's version.
     void mergeAtLateOpen(std::string key, LateMerge merge);
+    /// Once a late open has merged every key, and before its save: what the owners change then goes with it.
+    void afterLateMerges(std::function<void()> settle) { mAfterLateMerges = std::move(settle); }
 
     /// Once it has returned, the changes survive a kill. When it throws DatabaseError they stay pending,
     /// among them while a save of a trip to the background still waits for the file.
@@ -163,6 +165,7 @@ private:
     Entries mRead;
     std::set<std::string, std::less<>> mPending;
     std::map<std::string, LateMerge, std::less<>> mMerges;
+    std::function<void()> mAfterLateMerges;
     std::optional<Recovery> mRecovery;
     std::vector<std::string> mUnsavedInLastRun;
     std::optional<std::string> mOpenFailure;

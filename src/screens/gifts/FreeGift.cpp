@@ -15,19 +15,19 @@ namespace {
 /// Saved countdowns are measured from this local date.
 constexpr std::chrono::local_days kEpoch{std::chrono::year(2018) / 11 / 25};
 
-int secondsSinceEpoch() {
-    return static_cast<int>((host().clock.localNow() - kEpoch).count());
-}
-
 std::string timeText(int time) {
     return fmt::format("{:02}:{:02}:{:02}", time / 3600 % 24, time / 60 % 60, time % 60);
 }
 
 } // namespace
 
+int FreeGift::ClockNow() {
+    return static_cast<int>((host().clock.localNow() - kEpoch).count());
+}
+
 void FreeGift::StartShowTime() {
     StopShowTime();
-    mTimeCoroutine = run(RunCountdown(DataUser::Instance().GetTimeGetGift(secondsSinceEpoch())));
+    mTimeCoroutine = run(RunCountdown(DataUser::Instance().GetTimeGetGift(ClockNow())));
 }
 
 void FreeGift::RestartShowTime() {

@@ -18,6 +18,9 @@ public:
     void RestartShowTime();
     void ShowFreeGift();
 
+    /// The countdown's clock: whole seconds of local time since its epoch.
+    static int ClockNow();
+
     Ref<Text> mTimeText;
     /// Shows the key locked during the countdown and swallows its taps: nothing else keeps the gift from
     /// being taken early.

@@ -30,11 +30,20 @@ void UIFreeGift::BeforeShow() {
 
     coinNum = kGiftCoins[static_cast<std::size_t>(randomRange(0, kGiftCoins.size()))];
     *mUnpaidBonus = coinNum;
-    afterCloseCallback += [coins = coinNum] {
-        pay(coins);
+    *mWithdrawn = false;
+    afterCloseCallback += [coins = coinNum, withdrawn = mWithdrawn] {
+        if (*withdrawn)
+            return;
+        DataUser::Instance().TakeFreeGift(coins, FreeGift::ClockNow());
+        UIControl::gUIControl->UpdateCionsCount();
         UIControl::gUIControl->uiLevel->mFreegift->RestartShowTime();
     };
     mDialogButtonClickReady = true;
+}
+
+void UIFreeGift::Withdraw() {
+    *mWithdrawn = true;
+    Close(true);
 }
 
 void UIFreeGift::Open() {

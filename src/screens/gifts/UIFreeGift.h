@@ -14,6 +14,8 @@ public:
     void Open();
     /// A finished video pays the gift a second time, once, even when the dialog has gone by then.
     void WatchVideo();
+    /// Closes without paying: the saves, opened late, show the gift taken already.
+    void Withdraw();
 
     Ref<TextScore> mTextScore;
     /// The closed gift, until the amount has stopped rolling.
@@ -34,6 +36,7 @@ private:
     bool mDialogButtonClickReady = false;
     /// Shared with the handlers of videos, which may outlive the dialog.
     std::shared_ptr<int> mUnpaidBonus = std::make_shared<int>(0);
+    std::shared_ptr<bool> mWithdrawn = std::make_shared<bool>(false);
 };
 
 void buildFreeGiftDialog(UIFreeGift& dialog);

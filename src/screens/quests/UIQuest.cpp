@@ -59,4 +59,18 @@ void UIQuest::BeforeShow() {
     };
 }
 
+void UIQuest::ShowMerged() {
+    const std::vector<DataQuestItem>& quests = DataQuest::Instance().GetQuestList();
+    const int stars = DataProgressLevel::Instance().GetStars();
+    mStar->setNumber(stars);
+    for (std::size_t index = 0; index < std::min(mQuestItemList.size(), mAllQuests.size()); ++index) {
+        const auto id = static_cast<std::size_t>(mAllQuests[index].mId);
+        if (id < quests.size())
+            mAllQuests[index] = quests[id];
+        mQuestItemList[index]->SetData(stars, mAllQuests[index]);
+        mQuestItemList[index]->UpdateData();
+    }
+    mScrollController->SetVerticalItemsVisible();
+}
+
 } // namespace tavorin

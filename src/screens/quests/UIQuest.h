@@ -19,6 +19,8 @@ public:
     /// Does nothing while the list is shown.
     void Show(bool playAnim) override;
     void BeforeShow() override;
+    /// While shown: each row's quest, as a late open of the saves merged it, in the order shown.
+    void ShowMerged();
 
     Ref<Text> mStar;
     Ref<UIScrollRectVerticalController> mScrollController;

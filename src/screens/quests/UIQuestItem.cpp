@@ -51,10 +51,12 @@ void UIQuestItem::ShowLook() {
 void UIQuestItem::GetGift() {
     if (mState != QuestState::Claimable)
         return;
-    grantReward(mType, mValue);
+    // Claimed already, since the saves opened late, it pays nothing.
+    const bool claimed = DataQuest::Instance().ClaimGift(mId);
     mState = QuestState::Claimed;
-    DataQuest::Instance().SetGetGift(mId);
     ShowLook();
+    if (!claimed)
+        return;
     UIControl::gUIControl->ShowAchievement(mType, mValue);
 }
 

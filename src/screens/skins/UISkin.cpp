@@ -46,6 +46,18 @@ void UISkin::CreateItems() {
 void UISkin::BeforeShow() {
     UpdateCoinsNum();
     mScrollController->SetPageNum(1);
+    TakeStates();
+    mScrollController->LocateTargetVerticalItem(mCurrentThemeIndex / kColumns, kRowsAboveSelection, false,
+                                                false);
+}
+
+void UISkin::ShowMerged() {
+    UpdateCoinsNum();
+    TakeStates();
+    mScrollController->SetVerticalItemsVisible();
+}
+
+void UISkin::TakeStates() {
     mAllThemes = DataTheme::Instance().GetDataThemes();
     for (std::size_t id = 0; id < std::min(mSkinItemList.size(), mAllThemes.size()); ++id) {
         mSkinItemList[id]->UpdateData(mAllThemes[id]);
@@ -54,8 +66,6 @@ void UISkin::BeforeShow() {
             mSelectedItem = mSkinItemList[id];
         }
     }
-    mScrollController->LocateTargetVerticalItem(mCurrentThemeIndex / kColumns, kRowsAboveSelection, false,
-                                                false);
 }
 
 void UISkin::UpdateCoinsNum() {

@@ -15,6 +15,9 @@ public:
 
     void InitWidgets() override;
     void BeforeShow() override;
+    /// While shown: the store's skins and coins, as a late open of the saves merged them, where the list
+    /// stands.
+    void ShowMerged();
 
     void UpdateCoinsNum();
     /// The cell that was selected until now shows as owned.
@@ -32,6 +35,7 @@ private:
     /// Gives the player every skin whose levels are completed.
     static void CheckSkinUnlock();
     void CreateItems();
+    void TakeStates();
 
     std::vector<int> mAllThemes;
     int mCurrentThemeIndex = 0;

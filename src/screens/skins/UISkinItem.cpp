@@ -72,7 +72,9 @@ void UISkinItem::Pay() {
     if (mUnlockIndex == SkinUnlock::Video) {
         control.ShowVideoToPay(handler(*this, &UISkinItem::FinishUnlock));
     } else if (mUnlockIndex == SkinUnlock::Coins) {
-        DataUser::Instance().ReduceUserCoins(mPrice);
+        // Owned already, since the saves opened late while the confirmation was up, it is only worn.
+        if (!DataTheme::Instance().BuyTheme(mId))
+            return Select();
         control.uiSkin->UpdateCoinsNum();
         FinishUnlock();
     }

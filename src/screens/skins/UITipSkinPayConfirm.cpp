@@ -10,6 +10,7 @@ namespace tavorin {
 
 void UITipSkinPayConfirm::SetData(int id, const SkinPrice& namePrice, SkinUnlock unlockKind,
                                   Callback confirmCallback) {
+    mId = id;
     mPrice = namePrice.price;
     mConfirmCallback = std::move(confirmCallback);
     mBallImage->sprite = UIControl::gUIControl->mSkins.at(static_cast<std::size_t>(id));

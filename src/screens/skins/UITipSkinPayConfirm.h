@@ -22,6 +22,8 @@ public:
     Ref<Node> mLevelBtn;
     Ref<Text> mPriceText;
     Ref<Text> mLevelText;
+    /// The skin offered.
+    int mId = 0;
 };
 
 void buildSkinPayConfirm(UITipSkinPayConfirm& dialog);
