@@ -28,9 +28,9 @@ platform::Preferences& preferences() {
     return host().preferences;
 }
 
-void flushPreferences() {
+void flushPreferences(platform::Durability durability) {
     try {
-        preferences().flush();
+        preferences().flush(durability);
     } catch (const platform::DatabaseError& error) {
         Log::error(std::string("cannot save: ") + error.what());
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/storage/Database.h"
+#include "platform/storage/LogSync.h"
 #include "platform/storage/Recovery.h"
 #include "platform/storage/Reserve.h"
 #include "platform/storage/SaveFile.h"
@@ -69,9 +70,11 @@ public:
     /// it is the file's. A key without one keeps the game's change, or else the file's version.
     void mergeAtLateOpen(std::string key, LateMerge merge);
 
-    /// Once it has returned, the changes survive a kill. When it throws DatabaseError they stay pending,
-    /// among them while a save of a trip to the background still waits for the file.
-    void flush();
+    /// Once it has returned, the changes survive a kill, and reach the disk as the durability asks: the
+    /// soonest that any flush of them asked for, where an earlier one left them pending. When it throws
+    /// DatabaseError they stay pending, among them while a save of a trip to the background still waits for
+    /// the file.
+    void flush(Durability durability = Durability::Soon);
 
     /// Once a frame, with the real seconds that it took: tries a failed save again when its wait is over, and
     /// starts to renew the last good copy when it is due. The copy is written on a thread of its own, through
@@ -160,6 +163,7 @@ private:
     /// As the entries were read from the saves, before any change.
     Entries mRead;
     std::set<std::string, std::less<>> mPending;
+    Durability mPendingDue = Durability::WhenConvenient;
     std::map<std::string, LateMerge, std::less<>> mMerges;
     std::optional<Recovery> mRecovery;
     std::vector<std::string> mUnsavedInLastRun;
