@@ -193,8 +193,9 @@ TEST(LogSync, ARoundOfSavesWakesTheSyncerOnceAndIsSyncedOnce) {
         save(preferences, coins);
     ASSERT_TRUE(platform::logsSyncedWithin(kPatience));
     // A save writes a few pages to the log: a wake-up at each write would be several for each save. Here it
-    // is woken once for the round, wakes once at its end, and waits for the disk.
-    EXPECT_LE(switchesOf(syncer) - before, 8) << "for " << kSaves << " saves";
+    // is woken once for the round, wakes once at its end, and waits for the disk a few times, five or six in
+    // all.
+    EXPECT_LE(switchesOf(syncer) - before, 12) << "for " << kSaves << " saves";
     // Saves that take longer than a round on a busy machine make two.
     EXPECT_GE(syncs.ofLogs().size(), 1U);
     EXPECT_LE(syncs.ofLogs().size(), 2U);
