@@ -3,6 +3,8 @@
 //
 //   HeaviestLevels  the 99th-percentile frame takes at most a quarter of a 60 Hz frame (4.17 ms)
 //   StillScreen     draws no frames, but for a clock's ticks, and takes under 2 % of a core
+//   StillSyncs      thirty seconds of level select left alone, paced as the main loop paces frames: its free
+//                   gift's countdown saves each second, and the log is synced at most six times
 //   StartUp         the work is done inside the loading screen's count of two seconds
 //   LongSession     the heap stays under 40 MB and does not grow from the 10th level to the 100th
 #include "TimedFrames.h"
@@ -10,14 +12,17 @@
 #include "core/levels/DataLevelManager.h"
 #include "core/stores/DataProgressLevel.h"
 #include "gameplay/Field.h"
+#include "platform/storage/LogSync.h"
 #include "screens/levels/UITipGameLevel.h"
 #include "screens/results/UILevelWin.h"
 #include "support/Play.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <numeric>
 
 namespace tavorin::bench {
@@ -117,6 +122,33 @@ BENCHMARK_CAPTURE(StillScreen, level, [](TestGame& game) {
     test::startLevel(game, DataLevelManager::Instance().GetAllLevelData().back());
     test::playVolley(game);
 })->Iterations(1);
+
+std::atomic<int> gSyncs{0};
+
+int countedSync(int descriptor) {
+    ++gSyncs;
+    return ::fsync(descriptor);
+}
+
+/// The syncs of logs and of their folders, beside the frames drawn, in real time.
+void StillSyncs(benchmark::State& state) {
+    constexpr double kSeconds = 30;
+    TestGame game(test::experienced(test::withProgress(20)));
+    game.tap("Play");
+    TimedFrames frames(game);
+    frames.runFor(1);
+    // What opening the screen saved is synced before the count begins.
+    platform::logsSyncedWithin(platform::SyncedLog::kLazyWait * 2);
+    frames.drawn = 0;
+    gSyncs = 0;
+    platform::syncLogsThrough(countedSync);
+    for ([[maybe_unused]] auto _ : state)
+        frames.runInRealTime(kSeconds);
+    platform::syncLogsThrough(nullptr);
+    state.counters["syncs"] = gSyncs.load();
+    state.counters["drawn"] = frames.drawn;
+}
+BENCHMARK(StillSyncs)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 /// For a player with that many levels won. A frame that overruns delays the next, as in the main loop.
 void StartUp(benchmark::State& state) {

@@ -5,7 +5,9 @@
 //                         its sync and the rename. It runs once at the start and then at most once a minute,
 //                         on a thread of its own, so no frame waits for it.
 //   checksumOfTheLevels   the checksum of a save of the level list, which every win writes
-//   aSaveOfTheLevels      a whole flush of that save, with its sequence and checksum, into the log
+//   aSaveOfTheLevels      a whole flush of that save, with its sequence and checksum, into the log, and the
+//                         times that a thread of the process gave up its core for each save: the log's
+//                         syncer is woken once for a round of saves, not at each write
 //   readingTheRows        what a start did before it checked the store: SQLite's reading of every row
 //   checkAtTheStart       what a start does now before it trusts the store: every version of every entry in
 //                         the file, its pages and its log, and in the copy, each newest one read as its
@@ -19,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 namespace tavorin::test {
 namespace {
@@ -68,10 +71,18 @@ void checksumOfTheLevels(benchmark::State& state) {
 }
 BENCHMARK(checksumOfTheLevels)->Unit(benchmark::kMicrosecond);
 
+/// Of every thread of the process.
+long voluntarySwitches() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_nvcsw;
+}
+
 void aSaveOfTheLevels(benchmark::State& state) {
     const PlayedGame played;
     platform::Preferences preferences(played.file(), savedValueReads);
     std::string levels = playedToTheEnd().saved.at("DataGameLevelsName");
+    const long before = voluntarySwitches();
     for ([[maybe_unused]] auto iteration : state) {
         // One more point on the first level, as a replay might give.
         levels[levels.find(R"("level_score":)") + 14] ^= 1;
@@ -79,6 +90,8 @@ void aSaveOfTheLevels(benchmark::State& state) {
         preferences.flush();
     }
     state.counters["bytes"] = static_cast<double>(levels.size());
+    state.counters["switches"] = benchmark::Counter(static_cast<double>(voluntarySwitches() - before),
+                                                    benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(aSaveOfTheLevels)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

@@ -3,8 +3,10 @@
 #include "engine/Simulator.h"
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <stdexcept>
+#include <thread>
 
 namespace tavorin::bench {
 
@@ -37,6 +39,16 @@ void TimedFrames::runUntil(const std::function<bool()>& condition) {
 void TimedFrames::runFor(double seconds) {
     for (long left = std::lround(seconds / mGame.frameTime); left > 0; --left)
         run();
+}
+
+void TimedFrames::runInRealTime(double seconds) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto frame = std::chrono::duration<double>(mGame.frameTime);
+    for (long done = 1; done <= std::lround(seconds / mGame.frameTime); ++done) {
+        run();
+        std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                  frame * static_cast<double>(done)));
+    }
 }
 
 double TimedFrames::percentile(double share) const {

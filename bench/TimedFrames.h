@@ -25,6 +25,8 @@ public:
     /// Throws when the condition never comes.
     void runUntil(const std::function<bool()>& condition);
     void runFor(double seconds);
+    /// As the main loop paces them: each frame waits for its moment on the wall clock.
+    void runInRealTime(double seconds);
 
     /// The time that this share of the frames stays within.
     double percentile(double share) const;

@@ -1,4 +1,5 @@
 #include "kit/clients/local/AdScript.h"
+#include "platform/storage/LogSync.h"
 #include "screens/gifts/TextScore.h"
 #include "screens/gifts/UIFreeGift.h"
 #include "support/TestGame.h"
@@ -50,6 +51,16 @@ TEST(FreeGiftButton, CatchesUpAfterTimeInTheBackground) {
     game.setPaused(false);
     game.wait(6);
     EXPECT_TRUE(game.shows("GET"));
+}
+
+TEST(FreeGiftButton, ItsStepsAreNoProgressAndReachTheDiskWhenConvenient) {
+    TestGame game;
+    openLevelSelect(game);
+    ASSERT_TRUE(platform::logsSyncedWithin(platform::SyncedLog::kLazyWait * 2));
+    game.wait(3);
+    EXPECT_TRUE(game.shows("03:59:56"));
+    EXPECT_FALSE(platform::logsSyncedWithin(platform::SyncedLog::kLongestWait * 3));
+    EXPECT_TRUE(platform::logsSyncedWithin(platform::SyncedLog::kLazyWait * 2));
 }
 
 TEST(FreeGiftDialog, ClosedUnopenedItPaysOnceAndTheWaitBeginsAgain) {

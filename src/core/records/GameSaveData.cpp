@@ -4,9 +4,9 @@
 
 namespace tavorin {
 
-void GameSaveData::SaveText(std::string_view name, std::string text) {
+void GameSaveData::SaveText(std::string_view name, std::string text, platform::Durability durability) {
     preferences().setString(name, std::move(text));
-    flushPreferences();
+    flushPreferences(durability);
 }
 
 std::string GameSaveData::GetData(std::string_view name) const {

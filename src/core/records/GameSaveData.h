@@ -11,9 +11,11 @@ namespace tavorin {
 
 class GameSaveData final : public Singleton<GameSaveData> {
 public:
+    /// A save that holds no progress, only a countdown's step, may reach the disk when convenient.
     template <class T>
-    void Save(std::string_view name, const T& data) {
-        SaveText(name, recordText(data));
+    void Save(std::string_view name, const T& data,
+              platform::Durability durability = platform::Durability::Soon) {
+        SaveText(name, recordText(data), durability);
     }
 
     /// No record when the entry is missing or empty; for an int, 0. Throws RecordError when it is unreadable.
@@ -52,7 +54,7 @@ public:
     bool Exist(std::string_view name) const;
 
 private:
-    static void SaveText(std::string_view name, std::string text);
+    static void SaveText(std::string_view name, std::string text, platform::Durability durability);
 };
 
 } // namespace tavorin

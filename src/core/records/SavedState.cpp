@@ -54,11 +54,11 @@ platform::Preferences& preferences() {
     return host().preferences;
 }
 
-void flushPreferences() {
+void flushPreferences(platform::Durability durability) {
     if (engineState<LateOpenNews>().replaying)
         return;
     try {
-        preferences().flush();
+        preferences().flush(durability);
     } catch (const platform::DatabaseError& error) {
         Log::error(std::string("cannot save: ") + error.what());
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/storage/Database.h"
+#include "platform/storage/LogSync.h"
 
 #include <optional>
 #include <string>
@@ -16,7 +17,7 @@ class Preferences;
 platform::Preferences& preferences();
 
 /// A failure is logged and play goes on; the store tries again on the following frames.
-void flushPreferences();
+void flushPreferences(platform::Durability durability = platform::Durability::Soon);
 
 /// Whether a saved value reads as its key's record: every text that the game saves is JSON, but for a
 /// damaged record's text that is kept aside. The store trusts no other.

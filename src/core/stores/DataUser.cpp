@@ -112,8 +112,8 @@ void DataUser::LoadEndlessModeData() {
     SaveEndlessModeData();
 }
 
-void DataUser::SaveUserData() const {
-    GameSaveData::Instance().Save(kUserKey, userData);
+void DataUser::SaveUserData(platform::Durability durability) const {
+    GameSaveData::Instance().Save(kUserKey, userData, durability);
 }
 
 void DataUser::SaveEndlessModeData() const {
@@ -171,7 +171,7 @@ int DataUser::GetTimeGetGift(int currentDateTime) {
         userData.timeToGetFreeGift = 0;
         userData.lastDateTime = UserData::kNotStarted;
     }
-    SaveUserData();
+    SaveUserData(platform::Durability::WhenConvenient);
     return userData.timeToGetFreeGift;
 }
 
@@ -183,7 +183,8 @@ void DataUser::SetTimeGetGift(int time) {
 void DataUser::CountDownTimeGetGift(int time) {
     const long long counted = static_cast<long long>(userData.timeToGetFreeGift) - time;
     userData.lastDateTime = saturatingAdd(userData.lastDateTime, counted);
-    SetTimeGetGift(time);
+    userData.timeToGetFreeGift = time;
+    SaveUserData(platform::Durability::WhenConvenient);
 }
 
 void DataUser::ResetTimeGetGift() {

@@ -4,6 +4,7 @@
 #include "core/levels/GridText.h"
 #include "core/records/RecordMerge.h"
 #include "engine/scene/Singleton.h"
+#include "platform/storage/LogSync.h"
 
 namespace tavorin {
 
@@ -90,10 +91,12 @@ public:
     /// Takes back coins paid for something that is void, down to none.
     void TakeBackCoins(int num);
 
-    /// Takes the time since the last step off the countdown and returns the seconds left.
+    /// Takes the time since the last step off the countdown and returns the seconds left. A countdown's step
+    /// is no progress: a power cut may set it back by a few seconds, and it reaches the disk when convenient.
     int GetTimeGetGift(int currentDateTime);
     void SetTimeGetGift(int time);
-    /// Sets the seconds left and marks those taken off as counted, so that the next step skips them.
+    /// Sets the seconds left and marks those taken off as counted, so that the next step skips them. Saved
+    /// when convenient, as a step.
     void CountDownTimeGetGift(int time);
     void ResetTimeGetGift();
     /// Pays the free gift and restarts its countdown.
@@ -125,7 +128,7 @@ public:
 private:
     void onWake() override;
     void LoadEndlessModeData();
-    void SaveUserData() const;
+    void SaveUserData(platform::Durability durability = platform::Durability::Soon) const;
     void SaveEndlessModeData() const;
     void SaveLevelModeData() const;
 

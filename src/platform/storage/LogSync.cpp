@@ -1,7 +1,5 @@
 #include "platform/storage/LogSync.h"
 
-#include "platform/storage/Files.h"
-
 #include <fcntl.h>
 #include <pthread.h>
 #include <unistd.h>
@@ -13,6 +11,7 @@
 #include <filesystem>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -29,7 +28,7 @@ struct SyncedLog::Entry {
     const int descriptor;
     const std::string folder;
     // The rest is the syncer's, under its mutex.
-    std::uint64_t written = 0;
+    std::uint64_t committed = 0;
     std::uint64_t synced = 0;
     bool folderSynced = false;
     bool open = true;
@@ -38,11 +37,48 @@ struct SyncedLog::Entry {
 namespace {
 
 using Entry = SyncedLog::Entry;
+using Clock = std::chrono::steady_clock;
 
-std::atomic<SyncCall> gSync{::fdatasync};
+std::atomic<SyncCall> gSync{nullptr};
+
+/// The log that this thread wrote last, whose commit SQLite reports on this thread once the commit frame is
+/// written. Weak, so that a log closed meanwhile is not reached.
+thread_local std::weak_ptr<Entry> tWritten;
+thread_local Durability tDurability = Durability::Soon;
+
+bool synced(int descriptor, bool folder) {
+    if (const SyncCall call = gSync.load())
+        return call(descriptor) == 0;
+    return (folder ? ::fsync(descriptor) : ::fdatasync(descriptor)) == 0;
+}
+
+/// Through the same call as the log, so that a test that watches the syncs sees it too.
+bool folderSynced(const std::string& folder) {
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool done = synced(descriptor, true);
+    ::close(descriptor);
+    return done;
+}
+
+/// A log that SQLite has just made is named durably only once its folder is synced.
+bool logSynced(const Entry& log, bool& folderDone) {
+    folderDone = folderDone || folderSynced(log.folder);
+    return folderDone && synced(log.descriptor, false);
+}
+
+std::chrono::milliseconds waitFor(Durability durability) {
+    return durability == Durability::Soon ? SyncedLog::kLongestWait : SyncedLog::kLazyWait;
+}
 
 /// One thread for every log of the process. It is never destroyed, so that a log closed as the process ends
 /// finds it still there; a forked child starts a thread of its own when it first needs one.
+///
+/// A round gathers every commit made from the first one after the last round until the earliest of their
+/// deadlines, and syncs each log that they wrote once. The thread is woken only by a commit that is due
+/// before it would wake anyway: the first one of a round, or one due soon while it waits for one due when
+/// convenient.
 class Syncer {
 public:
     static Syncer& instance() {
@@ -59,26 +95,30 @@ public:
         }
     }
 
-    void written(Entry& log) {
-        {
-            const std::lock_guard lock(mMutex);
-            ++log.written;
-            if (mForked) {
-                log.folderSynced = log.folderSynced || folderSynced(log.folder);
-                if (log.folderSynced && gSync.load()(log.descriptor) == 0)
-                    log.synced = log.written;
-                return;
-            }
+    void committed(Entry& log, Durability durability) {
+        std::unique_lock lock(mMutex);
+        ++log.committed;
+        if (mForked) {
+            if (logSynced(log, log.folderSynced))
+                log.synced = log.committed;
+            return;
         }
-        mWork.notify_one();
+        if (dueBy(Clock::now() + waitFor(durability))) {
+            lock.unlock();
+            mWork.notify_one();
+        }
     }
 
     void closed(const std::shared_ptr<Entry>& log) {
-        const std::lock_guard lock(mMutex);
+        std::unique_lock lock(mMutex);
         log->open = false;
         // What is still unsynced is synced first, through the descriptor that this list keeps open.
-        if (log->synced == log->written)
+        if (log->synced == log->committed) {
             std::erase(mLogs, log);
+        } else if (dueBy(Clock::now() + SyncedLog::kLongestWait)) {
+            lock.unlock();
+            mWork.notify_one();
+        }
     }
 
     bool syncedWithin(std::chrono::milliseconds patience) {
@@ -94,7 +134,7 @@ private:
                        [] { instance().restartInChild(); });
     }
 
-    /// A forked child of a process with threads may not be able to start one, so it syncs at each write.
+    /// A forked child of a process with threads may not be able to start one, so it syncs at each commit.
     void restartInChild() {
         new (&mMutex) std::mutex;
         new (&mWork) std::condition_variable;
@@ -104,13 +144,36 @@ private:
     }
 
     bool unsynced() const {
-        return std::ranges::any_of(mLogs, [](const auto& log) { return log->synced != log->written; });
+        return std::ranges::any_of(mLogs, [](const auto& log) { return log->synced != log->committed; });
+    }
+
+    /// Under the mutex: a round takes place by the deadline. Whether the thread must be woken for it.
+    bool dueBy(Clock::time_point deadline) {
+        if (!mDue || deadline < *mDue)
+            mDue = deadline;
+        if (deadline >= mWakesAt)
+            return false;
+        mWakesAt = deadline;
+        return true;
     }
 
     void run() {
         std::unique_lock lock(mMutex);
         for (;;) {
-            mWork.wait(lock, [this] { return unsynced(); });
+            if (!mDue) {
+                mWakesAt = Clock::time_point::max();
+                mWork.wait(lock);
+                continue;
+            }
+            if (Clock::now() < *mDue) {
+                mWakesAt = *mDue;
+                mWork.wait_until(lock, *mDue);
+                continue;
+            }
+            // Busy: what is committed from now on waits for the next round, which this thread sees after this
+            // one without being woken.
+            mWakesAt = Clock::time_point::min();
+            mDue.reset();
             struct Due {
                 std::shared_ptr<Entry> log;
                 std::uint64_t through;
@@ -119,29 +182,27 @@ private:
             };
             std::vector<Due> due;
             for (const auto& log : mLogs) {
-                if (log->synced != log->written)
-                    due.push_back({log, log->written, log->folderSynced});
+                if (log->synced != log->committed)
+                    due.push_back({log, log->committed, log->folderSynced});
             }
             lock.unlock();
-            const SyncCall sync = gSync.load();
-            for (Due& each : due) {
-                // A log that SQLite has just made is named durably only once its folder is synced.
-                each.folderSynced = each.folderSynced || folderSynced(each.log->folder);
-                each.synced = each.folderSynced && sync(each.log->descriptor) == 0;
-            }
+            for (Due& each : due)
+                each.synced = logSynced(*each.log, each.folderSynced);
             lock.lock();
+            bool failed = false;
             for (const Due& each : due) {
                 each.log->folderSynced = each.folderSynced;
                 if (each.synced)
                     each.log->synced = std::max(each.log->synced, each.through);
+                failed = failed || (!each.synced && each.log->open);
                 // A closed log gets one round: where its sync fails, what it held is SQLite's to checkpoint.
                 if (!each.log->open)
                     std::erase(mLogs, each.log);
             }
+            // A sync that failed is tried again after the longest wait, however its commits were due.
+            if (failed)
+                dueBy(Clock::now() + SyncedLog::kLongestWait);
             mSynced.notify_all();
-            // Saves made meanwhile wait for the next round, so that a busy game syncs a few times a second
-            // rather than at every save.
-            mWork.wait_for(lock, SyncedLog::kLongestWait, [] { return false; });
         }
     }
 
@@ -149,6 +210,11 @@ private:
     std::condition_variable mWork;
     std::condition_variable mSynced;
     std::vector<std::shared_ptr<Entry>> mLogs;
+    /// When the next round takes place, while a commit waits for one.
+    std::optional<Clock::time_point> mDue;
+    /// When the thread wakes by itself: never while it waits for a commit, the earliest moment while it
+    /// syncs.
+    Clock::time_point mWakesAt = Clock::time_point::min();
     bool mStarted = false;
     bool mForked = false;
 };
@@ -170,12 +236,24 @@ SyncedLog::~SyncedLog() {
 }
 
 void SyncedLog::written() {
-    if (mEntry)
-        Syncer::instance().written(*mEntry);
+    // Only when another log was written last on this thread, which SQLite's commits rarely interleave.
+    if (mEntry && (tWritten.owner_before(mEntry) || mEntry.owner_before(tWritten)))
+        tWritten = mEntry;
+}
+
+void logCommitted() {
+    if (const std::shared_ptr<Entry> log = std::exchange(tWritten, {}).lock())
+        Syncer::instance().committed(*log, tDurability);
+}
+
+CommitsDue::CommitsDue(Durability durability) : mOuter(std::exchange(tDurability, durability)) {}
+
+CommitsDue::~CommitsDue() {
+    tDurability = mOuter;
 }
 
 void syncLogsThrough(SyncCall call) {
-    gSync = call ? call : ::fdatasync;
+    gSync = call;
 }
 
 bool logsSyncedWithin(std::chrono::milliseconds patience) {

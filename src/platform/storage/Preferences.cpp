@@ -217,9 +217,10 @@ std::chrono::milliseconds Preferences::patienceLeft() const {
     return std::max(left, std::chrono::milliseconds::zero());
 }
 
-void Preferences::flush() {
+void Preferences::flush(Durability durability) {
     if (mPending.empty())
         return;
+    mPendingDue = std::min(mPendingDue, durability);
     settleBackground();
     if (mBackground) {
         // Its rows must not land after newer ones.
@@ -233,12 +234,16 @@ void Preferences::flush() {
             mFile.waitForLocksUntil(mWaitUntil.value_or(BackgroundWriter::Clock::now()));
             openLate();
         }
-        withRoom([this] { write(takePending()); });
+        withRoom([this] {
+            const CommitsDue due(mPendingDue);
+            write(takePending());
+        });
     } catch (const DatabaseError& error) {
         failed(error);
         throw;
     }
     mPending.clear();
+    mPendingDue = Durability::WhenConvenient;
     mRetryWait = kFirstRetry;
     mChangedSinceCopy = true;
     mRefused.reset();

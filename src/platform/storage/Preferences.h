@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/storage/Database.h"
+#include "platform/storage/LogSync.h"
 #include "platform/storage/Recovery.h"
 #include "platform/storage/Reserve.h"
 #include "platform/storage/SaveFile.h"
@@ -71,9 +72,11 @@ public:
     /// Once a late open has merged every key, and before its save: what the owners change then goes with it.
     void afterLateMerges(std::function<void()> settle) { mAfterLateMerges = std::move(settle); }
 
-    /// Once it has returned, the changes survive a kill. When it throws DatabaseError they stay pending,
-    /// among them while a save of a trip to the background still waits for the file.
-    void flush();
+    /// Once it has returned, the changes survive a kill, and reach the disk as the durability asks: the
+    /// soonest that any flush of them asked for, where an earlier one left them pending. When it throws
+    /// DatabaseError they stay pending, among them while a save of a trip to the background still waits for
+    /// the file.
+    void flush(Durability durability = Durability::Soon);
 
     /// Once a frame, with the real seconds that it took: tries a failed save again when its wait is over, and
     /// starts to renew the last good copy when it is due. The copy is written on a thread of its own, through
@@ -164,6 +167,7 @@ private:
     /// As the entries were read from the saves, before any change.
     Entries mRead;
     std::set<std::string, std::less<>> mPending;
+    Durability mPendingDue = Durability::WhenConvenient;
     std::map<std::string, LateMerge, std::less<>> mMerges;
     std::function<void()> mAfterLateMerges;
     std::optional<Recovery> mRecovery;

@@ -65,6 +65,9 @@ int read(sqlite3_file* file, void* data, int amount, sqlite3_int64 offset) {
 }
 
 int fileControl(sqlite3_file* file, int operation, void* argument) {
+    // Sent to the database's file once a commit is written whole, before its locks go.
+    if (operation == SQLITE_FCNTL_COMMIT_PHASETWO)
+        logCommitted();
     // A size hint grows the file.
     return operation == SQLITE_FCNTL_SIZE_HINT
                ? NoteFailure<&sqlite3_io_methods::xFileControl>::call(file, operation, argument)
@@ -125,7 +128,7 @@ int open(sqlite3_vfs* /*own*/, sqlite3_filename name, sqlite3_file* file, int fl
         return result;
     }
     wrapped->base.pMethods = &kMethods;
-    // SQLite syncs a log only at a checkpoint; a thread of its own does so soon after each write.
+    // SQLite syncs a log only at a checkpoint; a thread of its own does so soon after each commit.
     if (result == SQLITE_OK && (flags & SQLITE_OPEN_WAL) != 0 && name) {
         ownOf(file).log = new SyncedLog(name);
         wrapped->base.pMethods = &kLogMethods;
