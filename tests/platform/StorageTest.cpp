@@ -328,7 +328,11 @@ fs::path twoSavesInTheLog(const TempFolder& folder) {
 TEST(Storage, ALaterSaveInTheLogComesBackPastADamagedFrameOrHeader) {
     constexpr std::size_t kLogHeader = 32;
     constexpr std::size_t kFrameHeader = 24;
-    for (const std::size_t damaged : {kLogHeader + kFrameHeader + kPage / 2, kLogHeader - 4}) {
+    constexpr std::size_t kFrameSum = 16;
+    // A byte of the first save's page, of the header's sum, or of the first save's own stored sum, from which
+    // the next save's frame still chains on.
+    for (const std::size_t damaged :
+         {kLogHeader + kFrameHeader + kPage / 2, kLogHeader - 4, kLogHeader + kFrameSum + 5}) {
         SCOPED_TRACE(damaged);
         const TempFolder folder;
         const auto file = twoSavesInTheLog(folder);
@@ -360,6 +364,30 @@ TEST(Storage, ADamagedLastSaveInTheLogIsToldAndTheSaveBeforeItComesBack) {
     ASSERT_TRUE(preferences.recovery());
     EXPECT_EQ(preferences.recovery()->older, std::vector<std::string>{"coins"});
     EXPECT_TRUE(preferences.lostAny());
+}
+
+TEST(Storage, AStartThatGivesUpItsReserveToFinishItsRebuildTellsOfNoEarlierStart) {
+    const TempFolder folder;
+    const auto file = folder.path() / "prefs.db";
+    {
+        // Without a log, so that only the rebuild needs room.
+        Database database(file, Database::Access::Create);
+        platform::createSavedRowTable(database);
+        writeRow(database, "coins", coins(2), 2);
+        database.copyTo(file.string() + ".good");
+        writeRow(database, "coins", coins(3), 3);
+    }
+    replaceAll(file, coins(3), coins(4));
+    platform::reserveSpace(file.string() + ".reserve", platform::Reserve::kBytes);
+    const FullDisk disk;
+    disk.leaveRoom(folder.path(), 0);
+    const Preferences preferences(file, savedValueReads);
+    EXPECT_TRUE(preferences.movedAside());
+    ASSERT_TRUE(preferences.recovery());
+    EXPECT_EQ(preferences.recovery()->older, std::vector<std::string>{"coins"});
+    EXPECT_FALSE(preferences.recovery()->noted);
+    for (const std::string& line : preferences.lossReport())
+        EXPECT_EQ(line.find("earlier start"), std::string::npos) << line;
 }
 
 TEST(Storage, WhatAStartFoundIsToldByEveryStartUntilThePlayerHasHeardIt) {
