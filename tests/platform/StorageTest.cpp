@@ -329,10 +329,16 @@ TEST(Storage, ALaterSaveInTheLogComesBackPastADamagedFrameOrHeader) {
     constexpr std::size_t kLogHeader = 32;
     constexpr std::size_t kFrameHeader = 24;
     constexpr std::size_t kFrameSum = 16;
-    // A byte of the first save's page, of the header's sum, or of the first save's own stored sum, from which
-    // the next save's frame still chains on.
-    for (const std::size_t damaged :
-         {kLogHeader + kFrameHeader + kPage / 2, kLogHeader - 4, kLogHeader + kFrameSum + 5}) {
+    // Each save writes the table's page and its key's index page, the latter in its commit frame.
+    constexpr std::size_t kLastSave = kLogHeader + 2 * (kFrameHeader + kPage);
+    // A byte of the first save's page, of the header's sum, or of the last save's first stored sum, from
+    // which its commit frame still chains on.
+    const struct {
+        std::size_t damaged;
+        int seenBySQLite;
+    } cases[]{
+        {kLogHeader + kFrameHeader + kPage / 2, 1}, {kLogHeader - 4, 1}, {kLastSave + kFrameSum + 5, 2}};
+    for (const auto& [damaged, seenBySQLite] : cases) {
         SCOPED_TRACE(damaged);
         const TempFolder folder;
         const auto file = twoSavesInTheLog(folder);
@@ -344,7 +350,7 @@ TEST(Storage, ALaterSaveInTheLogComesBackPastADamagedFrameOrHeader) {
         Database(file, Database::Access::Read)
             .query("SELECT value FROM prefs", {},
                    [&](const platform::SqlRow& row) { seen = row.text("value"); });
-        ASSERT_EQ(seen, coins(1)) << "SQLite stops reading the log at the damage";
+        ASSERT_EQ(seen, coins(seenBySQLite)) << "SQLite stops reading the log at the damage";
 
         const Preferences preferences(file, savedValueReads);
         EXPECT_EQ(preferences.getString("coins"), coins(3));
