@@ -462,6 +462,50 @@ TEST(Storage, ASaveWhoseCommitFrameDidNotLandWholeWasNeverMadeAndTellsNothing) {
     EXPECT_FALSE(preferences.movedAside());
 }
 
+TEST(Storage, ASaveWithAFrameThatDidNotLandBeforeALaterSaveIsToldOrComesBackNeverPassedOverInSilence) {
+    constexpr std::size_t kFrame = 24 + kPage;
+    const std::string before(3 * kPage, 'a');
+    // The levels' save writes the free-page list, the table's page, its index and the pages of the levels'
+    // value, the last of them in its commit frame; the next save writes the table's page and its index.
+    const struct {
+        const char* missing;
+        std::size_t frame;
+        std::size_t pages;
+        bool comesBack;
+    } cases[]{
+        {"the table's page, which the next save writes again", 1, 3, true},
+        {"the index", 2, 3, true},
+        {"the first page of the value", 3, 3, false},
+        {"the second page of the value", 4, 3, false},
+        {"a page of the value past the file's end", 6, 5, false},
+    };
+    for (const auto& [missing, frame, pages, comesBack] : cases) {
+        SCOPED_TRACE(missing);
+        const std::string newest(pages * kPage, 'b');
+        const TempFolder folder;
+        const auto file = folder.path() / "prefs.db";
+        savedWithALog(file, [&](Database& database) {
+            writeRow(database, "coins", coins(1), 1);
+            writeRow(database, "levels", before, 2);
+            database.execute("PRAGMA wal_checkpoint(TRUNCATE)");
+            writeRow(database, "levels", newest, 3);
+            writeRow(database, "coins", coins(2), 4);
+        });
+        const fs::path log = file.string() + "-wal";
+        std::string content = platform::readFile(log).value();
+        // A power cut kept one frame of the levels' save from the disk, and not the next save.
+        content.replace(32 + frame * kFrame, kFrame, kFrame, '\0');
+        platform::replaceFile(log, content);
+        fs::remove(file.string() + "-shm");
+        const Preferences preferences(file, savedValueReads);
+        EXPECT_EQ(preferences.getString("coins"), coins(2));
+        EXPECT_EQ(preferences.getString("levels"), comesBack ? newest : before);
+        ASSERT_TRUE(preferences.recovery());
+        EXPECT_EQ(preferences.recovery()->older,
+                  comesBack ? std::vector<std::string>{} : std::vector<std::string>{"levels"});
+    }
+}
+
 TEST(Storage, AFileThatOnlyLacksTheCopysLastSaveTakesItBackWithoutBeingCalledDamaged) {
     constexpr std::size_t kFramesOfASave = 2;
     const TempFolder folder;
