@@ -178,6 +178,8 @@ TEST(Recovery, AKeyThatOnlyADamagedCopyNamesIsNoEntry) {
     const SavedRow coins = SavedRow::written("coins", std::string("30"), 3);
     StoreAndCopy::write(store.file, coins);
     StoreAndCopy::writeDamaged(store.copy, SavedRow{"coint", coins.value, coins.sequence, coins.checksum});
+    // Or a page that SQLite reads as cells, whose bytes are no key of any store.
+    StoreAndCopy::writeDamaged(store.copy, SavedRow{"c\xd6\x01s", std::string("?"), 9, 9});
     const platform::Recovery found = store.recover();
     EXPECT_FALSE(found.rows.contains("coint"));
     EXPECT_TRUE(found.lost.empty());

@@ -154,9 +154,12 @@ bool newestLost(const std::vector<Candidate>& versions, const Candidate* winner,
 using SaveMark = std::pair<std::int64_t, std::int64_t>;
 
 /// A key that no version checks out for is lost, wherever its versions stood: in the file, its log, its pages
-/// or the copy. Only a key that damage made up is none: each of its versions carries the sequence and
-/// checksum of a sound save of another key.
-bool madeUp(const std::vector<Candidate>& versions, const std::set<SaveMark>& soundSaves) {
+/// or the copy. Only a key that damage made up is none: one in bytes that are no text, or one each of whose
+/// versions carries the sequence and checksum of a sound save of another key.
+bool madeUp(std::string_view key, const std::vector<Candidate>& versions,
+            const std::set<SaveMark>& soundSaves) {
+    if (!std::ranges::all_of(key, [](char c) { return c >= ' ' && c <= '~'; }))
+        return true;
     return std::ranges::all_of(versions, [&soundSaves](const Candidate& version) {
         return version.row.sequence && version.row.checksum &&
                soundSaves.contains({*version.row.sequence, *version.row.checksum});
@@ -180,7 +183,7 @@ void choose(Recovery& recovery, const std::string& key, std::vector<Candidate>& 
         }))
         recovery.fileSound = false;
     if (!winner) {
-        if (lostNewest || !madeUp(versions, soundSaves))
+        if (lostNewest || !madeUp(key, versions, soundSaves))
             recovery.lost.push_back(key);
         return;
     }
