@@ -53,8 +53,9 @@ struct Recovery {
     std::map<std::string, Restored, std::less<>> rows;
     /// Keys of which no version checks out, in the file, its log or the copy: they start anew.
     std::vector<std::string> lost;
-    /// Keys of which a newer version is evidenced than the one that came back: a damaged version stands as
-    /// the newest, or the version came from the copy while the file could not be read whole.
+    /// Keys of which a newer version is evidenced than the one that came back: a damaged version that held
+    /// another record stands as the newest, or the version came from the copy while the file could not be
+    /// read whole.
     std::vector<std::string> older;
     /// Keys whose newest version came from the copy, which a file that checks out merely lacks: a power cut
     /// kept the log's last saves from the disk. Saves made after the copy may be missing, unseen.

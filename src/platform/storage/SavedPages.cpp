@@ -573,9 +573,9 @@ private:
                 return std::nullopt;
             if (!payload && !broken && cell.ok && cell.at <= version.bytes.size()) {
                 const std::size_t local = localSize(mPages.usable, size, mostLocalInTable(mPages.usable));
-                if (auto row = keyOfBroken(rowid, version.bytes.substr(cell.at, local)))
+                if (auto cut = keyOfBroken(rowid, version.bytes.substr(cell.at, local)))
                     broken =
-                        FoundRow{.row = std::move(*row), .state = RowState::Damaged, .place = version.place};
+                        FoundRow{.row = std::move(*cut), .state = RowState::Damaged, .place = version.place};
             }
             if (!row)
                 continue;
