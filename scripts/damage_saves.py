@@ -62,6 +62,7 @@ FAMILIES = {
     "overflow": "the level list's last page garbled",
     "log": "a byte of the log damaged",
     "cells": "a page of repeated cells",
+    "copy": "the copy damaged, the file gone",
     "disk": "a full disk, then room",
 }
 
@@ -445,10 +446,28 @@ def log_cases(logged, chance):
         yield case(f"header's {word}: byte {at}", damaged(at))
 
 
+def copy_cases(fixture, chance):
+    """Each page of the last good copy garbled or zeroed, beside a file that was deleted or emptied: whatever the
+    copy no longer holds intact is lost, and has to be said."""
+    copy = (fixture.folder / "prefs.db.good").read_bytes()
+    gone = {"deleted": lambda folder: (folder / "prefs.db").unlink(),
+            "empty": lambda folder: os.truncate(folder / "prefs.db", 0)}
+    for page in range(len(copy) // PAGE):
+        for damage, data in [("garbled", chance.randbytes(PAGE)), ("zeroed", bytes(PAGE))]:
+            for state, remove in gone.items():
+                def damaged(folder, remove=remove, at=page * PAGE, data=data):
+                    overwrite([(at, data)], "prefs.db.good")(folder)
+                    remove(folder)
+
+                yield Case("copy", f"page {page + 1} of the copy {damage}, the file {state}", damaged,
+                           fixture.folder, best=fixture.copy)
+
+
 def cases(fixture, logged, seed):
     chance = {family: random.Random(f"{seed} {family}") for family in FAMILIES}
     yield from file_cases(fixture, chance)
     yield from log_cases(logged, chance["log"])
+    yield from copy_cases(fixture, chance["copy"])
     for size in [128 << 10, 320 << 10]:
         crafted = repeated_cells(fixture, size)
         yield Case("cells", f"{size >> 10} KB", lambda folder, data=crafted: (folder / "prefs.db").write_bytes(data),

@@ -118,6 +118,15 @@ TEST(Recovery, OnlyVersionsThatCheckOutDecideAndOnlyALossIsTold) {
          "20",
          true,
          false},
+        // Whichever save the damaged version was, it held the record that came back.
+        {"the newest damaged in its sequence, holding what the copy holds",
+         {},
+         changed(newest, [](SavedRow& row) { row.value = std::string("20"); }),
+         copied,
+         {},
+         "20",
+         false,
+         false},
     };
     for (const auto& [name, inFile, damagedInFile, inCopy, damagedInCopy, restored, older, fileSound] :
          cases) {
@@ -169,10 +178,35 @@ TEST(Recovery, AKeyThatOnlyADamagedCopyNamesIsNoEntry) {
     const SavedRow coins = SavedRow::written("coins", std::string("30"), 3);
     StoreAndCopy::write(store.file, coins);
     StoreAndCopy::writeDamaged(store.copy, SavedRow{"coint", coins.value, coins.sequence, coins.checksum});
+    // Or a page that SQLite reads as cells, whose bytes are no key of any store.
+    StoreAndCopy::writeDamaged(store.copy, SavedRow{"c\xd6\x01s", std::string("?"), 9, 9});
     const platform::Recovery found = store.recover();
     EXPECT_FALSE(found.rows.contains("coint"));
     EXPECT_TRUE(found.lost.empty());
     EXPECT_TRUE(found.fileSound);
+}
+
+TEST(Recovery, AKeyWhoseEveryVersionIsDamagedStartsAnewWhereverTheVersionsStood) {
+    const SavedRow coins = SavedRow::written("coins", std::string("30"), 3);
+    const SavedRow damaged{coins.key, std::string("31"), coins.sequence, coins.checksum};
+    const struct {
+        const char* name;
+        bool inFile;
+        bool inCopy;
+    } cases[]{{"in the file", true, false}, {"in the copy", false, true}, {"in both", true, true}};
+    for (const auto& [name, inFile, inCopy] : cases) {
+        SCOPED_TRACE(name);
+        const StoreAndCopy store;
+        StoreAndCopy::write(store.file, SavedRow::written("skins", std::string("[1]"), 4));
+        if (inFile)
+            StoreAndCopy::writeDamaged(store.file, damaged);
+        if (inCopy)
+            StoreAndCopy::writeDamaged(store.copy, damaged);
+        const platform::Recovery found = store.recover();
+        EXPECT_FALSE(found.rows.contains("coins"));
+        EXPECT_EQ(found.lost, std::vector<std::string>{"coins"});
+        EXPECT_EQ(found.copyDamaged, inCopy);
+    }
 }
 
 TEST(Recovery, ARowWithASequenceOutranksEveryRowFromBeforeRowsWereChecked) {

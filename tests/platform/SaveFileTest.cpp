@@ -123,6 +123,14 @@ TEST(SaveFile, ARebuildCutShortAtAnyStepIsFinishedByTheNextStartWithNothingLost)
              fs::remove(file.string() + "-wal");
              fs::remove(file.string() + "-shm");
          }},
+        // The killed game's log had not been synced: once the replacement is durable, it alone holds the
+        // log's saves.
+        {"a power cut taking the unsynced log",
+         [](const fs::path& file, const std::string& replacement) {
+             platform::replaceFile(file.string() + ".rebuilt", replacement);
+             fs::remove(file.string() + "-wal");
+             fs::remove(file.string() + "-shm");
+         }},
     };
     for (const auto& [step, cut] : steps) {
         SCOPED_TRACE(step);
@@ -667,6 +675,49 @@ TEST(SaveFile, KillsOrAPowerCutAtAnyStepOfARebuildAndOfTheNextLoseNothingAndTell
     }
     EXPECT_GT(firstCuts.size(), 10);
     EXPECT_GT(secondCuts, 10);
+}
+
+// A file on another disk is kept aside by a copy, as a disk without links keeps one.
+TEST(SaveFile, ACopyKeptAsideIsWholeAndSyncedBeforeItTakesItsName) {
+    constexpr std::size_t kBlock = 64 * 1024;
+    const TempFolder folder;
+    const fs::path elsewhere = "/dev/shm";
+    struct stat here {};
+    struct stat there {};
+    if (::stat(folder.path().c_str(), &here) != 0 || ::stat(elsewhere.c_str(), &there) != 0 ||
+        here.st_dev == there.st_dev)
+        GTEST_SKIP() << "no second disk to copy from";
+    const fs::path other = elsewhere / ("tavorin-aside-" + std::to_string(::getpid()));
+    // Its last block is written short where the largest file the process may write ends within it.
+    platform::replaceFile(other, std::string(kBlock + 100, 'x'));
+    const fs::path file = folder.path() / "prefs.db";
+    const fs::path named = file.string() + platform::SaveFile::kMovedAsideSuffix.data();
+    {
+        std::vector<std::string> synced;
+        platform::watchSyncs([&](const fs::path& path) {
+            if (!fs::exists(named))
+                synced.push_back(path.filename().string());
+        });
+        const fs::path kept = platform::keepAside(other, file, platform::SaveFile::kMovedAsideSuffix);
+        platform::watchSyncs({});
+        EXPECT_EQ(platform::readFile(kept), platform::readFile(other));
+        EXPECT_NE(std::ranges::find(synced, named.filename().string() + ".draft"), synced.end())
+            << "synced before it takes its name";
+        fs::remove(kept);
+    }
+    {
+        rlimit usual{};
+        ::getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit tight{kBlock + 50, usual.rlim_max};
+        const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &tight);
+        EXPECT_THROW(platform::keepAside(other, file, platform::SaveFile::kMovedAsideSuffix),
+                     std::system_error);
+        ::setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, usualHandler);
+        EXPECT_TRUE(platform::setAside(file, platform::SaveFile::kMovedAsideSuffix).empty());
+    }
+    fs::remove(other);
 }
 
 // Hard links are refused to a user who neither owns a file nor may write it; that user's largest file is

@@ -328,7 +328,17 @@ fs::path twoSavesInTheLog(const TempFolder& folder) {
 TEST(Storage, ALaterSaveInTheLogComesBackPastADamagedFrameOrHeader) {
     constexpr std::size_t kLogHeader = 32;
     constexpr std::size_t kFrameHeader = 24;
-    for (const std::size_t damaged : {kLogHeader + kFrameHeader + kPage / 2, kLogHeader - 4}) {
+    constexpr std::size_t kFrameSum = 16;
+    // Each save writes the table's page and its key's index page, the latter in its commit frame.
+    constexpr std::size_t kLastSave = kLogHeader + 2 * (kFrameHeader + kPage);
+    // A byte of the first save's page, of the header's sum, or of the last save's first stored sum, from
+    // which its commit frame still chains on.
+    const struct {
+        std::size_t damaged;
+        int seenBySQLite;
+    } cases[]{
+        {kLogHeader + kFrameHeader + kPage / 2, 1}, {kLogHeader - 4, 1}, {kLastSave + kFrameSum + 5, 2}};
+    for (const auto& [damaged, seenBySQLite] : cases) {
         SCOPED_TRACE(damaged);
         const TempFolder folder;
         const auto file = twoSavesInTheLog(folder);
@@ -340,7 +350,7 @@ TEST(Storage, ALaterSaveInTheLogComesBackPastADamagedFrameOrHeader) {
         Database(file, Database::Access::Read)
             .query("SELECT value FROM prefs", {},
                    [&](const platform::SqlRow& row) { seen = row.text("value"); });
-        ASSERT_EQ(seen, coins(1)) << "SQLite stops reading the log at the damage";
+        ASSERT_EQ(seen, coins(seenBySQLite)) << "SQLite stops reading the log at the damage";
 
         const Preferences preferences(file, savedValueReads);
         EXPECT_EQ(preferences.getString("coins"), coins(3));
@@ -360,6 +370,30 @@ TEST(Storage, ADamagedLastSaveInTheLogIsToldAndTheSaveBeforeItComesBack) {
     ASSERT_TRUE(preferences.recovery());
     EXPECT_EQ(preferences.recovery()->older, std::vector<std::string>{"coins"});
     EXPECT_TRUE(preferences.lostAny());
+}
+
+TEST(Storage, AStartThatGivesUpItsReserveToFinishItsRebuildTellsOfNoEarlierStart) {
+    const TempFolder folder;
+    const auto file = folder.path() / "prefs.db";
+    {
+        // Without a log, so that only the rebuild needs room.
+        Database database(file, Database::Access::Create);
+        platform::createSavedRowTable(database);
+        writeRow(database, "coins", coins(2), 2);
+        database.copyTo(file.string() + ".good");
+        writeRow(database, "coins", coins(3), 3);
+    }
+    replaceAll(file, coins(3), coins(4));
+    platform::reserveSpace(file.string() + ".reserve", platform::Reserve::kBytes);
+    const FullDisk disk;
+    disk.leaveRoom(folder.path(), 0);
+    const Preferences preferences(file, savedValueReads);
+    EXPECT_TRUE(preferences.movedAside());
+    ASSERT_TRUE(preferences.recovery());
+    EXPECT_EQ(preferences.recovery()->older, std::vector<std::string>{"coins"});
+    EXPECT_FALSE(preferences.recovery()->noted);
+    for (const std::string& line : preferences.lossReport())
+        EXPECT_EQ(line.find("earlier start"), std::string::npos) << line;
 }
 
 TEST(Storage, WhatAStartFoundIsToldByEveryStartUntilThePlayerHasHeardIt) {
@@ -426,6 +460,50 @@ TEST(Storage, ASaveWhoseCommitFrameDidNotLandWholeWasNeverMadeAndTellsNothing) {
     EXPECT_EQ(preferences.getString("coins"), coins(2));
     EXPECT_FALSE(preferences.recovery());
     EXPECT_FALSE(preferences.movedAside());
+}
+
+TEST(Storage, ASaveWithAFrameThatDidNotLandBeforeALaterSaveIsToldOrComesBackNeverPassedOverInSilence) {
+    constexpr std::size_t kFrame = 24 + kPage;
+    const std::string before(3 * kPage, 'a');
+    // The levels' save writes the free-page list, the table's page, its index and the pages of the levels'
+    // value, the last of them in its commit frame; the next save writes the table's page and its index.
+    const struct {
+        const char* missing;
+        std::size_t frame;
+        std::size_t pages;
+        bool comesBack;
+    } cases[]{
+        {"the table's page, which the next save writes again", 1, 3, true},
+        {"the index", 2, 3, true},
+        {"the first page of the value", 3, 3, false},
+        {"the second page of the value", 4, 3, false},
+        {"a page of the value past the file's end", 6, 5, false},
+    };
+    for (const auto& [missing, frame, pages, comesBack] : cases) {
+        SCOPED_TRACE(missing);
+        const std::string newest(pages * kPage, 'b');
+        const TempFolder folder;
+        const auto file = folder.path() / "prefs.db";
+        savedWithALog(file, [&](Database& database) {
+            writeRow(database, "coins", coins(1), 1);
+            writeRow(database, "levels", before, 2);
+            database.execute("PRAGMA wal_checkpoint(TRUNCATE)");
+            writeRow(database, "levels", newest, 3);
+            writeRow(database, "coins", coins(2), 4);
+        });
+        const fs::path log = file.string() + "-wal";
+        std::string content = platform::readFile(log).value();
+        // A power cut kept one frame of the levels' save from the disk, and not the next save.
+        content.replace(32 + frame * kFrame, kFrame, kFrame, '\0');
+        platform::replaceFile(log, content);
+        fs::remove(file.string() + "-shm");
+        const Preferences preferences(file, savedValueReads);
+        EXPECT_EQ(preferences.getString("coins"), coins(2));
+        EXPECT_EQ(preferences.getString("levels"), comesBack ? newest : before);
+        ASSERT_TRUE(preferences.recovery());
+        EXPECT_EQ(preferences.recovery()->older,
+                  comesBack ? std::vector<std::string>{} : std::vector<std::string>{"levels"});
+    }
 }
 
 TEST(Storage, AFileThatOnlyLacksTheCopysLastSaveTakesItBackWithoutBeingCalledDamaged) {

@@ -11,6 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "kit/dialogs/ZQCommonMsgDialog.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/SaveFile.h"
 #include "screens/home/UIHome.h"
 #include "screens/levels/UILevel.h"
 #include "support/FolderInItsPlace.h"
@@ -278,6 +280,42 @@ TEST(LostSaves, ADamagedRecordComesBackFromTheLastGoodCopyAndThePlayerIsToldWhat
         EXPECT_EQ(game.logged("older than their last save: DataGameLevelsName"), 1);
         expectToldOnce(game, "Your level progress came back as saved a little earlier.");
         EXPECT_EQ(wonLevelsIn(copy), kWonLevels - 1) << "the copy is never made from the damaged file";
+    }
+}
+
+TEST(LostSaves, AGoneFileBesideADamagedCopyIsToldAsSuchAndTheCopyIsKeptAsideBeforeANewOneReplacesIt) {
+    const struct {
+        const char* name;
+        void (*leave)(const fs::path& file);
+    } files[]{
+        {"deleted", [](const fs::path& file) { fs::remove(file); }},
+        {"empty", [](const fs::path& file) { cutTo(file, 0); }},
+    };
+    for (const auto& [name, leave] : files) {
+        SCOPED_TRACE(name);
+        TestGame game(withCoins(kCoins, withProgress(kWonLevels, 3)));
+        game.restart();
+        const fs::path file = game.dataFolder() / "prefs.db";
+        const fs::path copy = game.dataFolder() / "prefs.db.good";
+        std::string damaged;
+        game.restart(Greetings::Kept, [&] {
+            leave(file);
+            fs::remove(file.string() + "-wal");
+            fs::remove(file.string() + "-shm");
+            // The level list's row stands, but not the rest of its value.
+            garblePage(copy, platform::readFile(copy).value().find(R"("level_id":500,)") / kPage);
+            damaged = platform::readFile(copy).value();
+        });
+        EXPECT_EQ(game.coins(), kCoins);
+        EXPECT_EQ(wonLevels(), 0);
+        EXPECT_EQ(game.logged("damaged in every version, so started anew: DataGameLevelsName"), 1);
+        EXPECT_EQ(game.logged("could not be read whole"), 1);
+        const std::vector<fs::path> kept = platform::setAside(file, platform::SaveFile::kMovedAsideSuffix);
+        EXPECT_TRUE(std::ranges::any_of(kept, [&](const fs::path& aside) {
+            return platform::readFile(aside) == damaged;
+        })) << "the damaged copy is kept aside";
+        EXPECT_NE(platform::readFile(copy), damaged);
+        expectToldOnce(game, "Your level progress could not be found again and start anew.");
     }
 }
 

@@ -64,24 +64,25 @@ void writeFile(const fs::path& file, std::string_view content, WriteMode mode) {
 /// Copies a file and syncs the copy. Unlike the standard library's copy, which calls a copy that the disk cut
 /// short an I/O error, it fails with the system's own cause.
 void copyAndSync(const fs::path& from, const fs::path& to) {
-    const OpenFile in(from, O_RDONLY);
-    if (in.descriptor < 0)
-        fail("cannot read", from);
-    const OpenFile out(to, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
-    if (out.descriptor < 0)
-        fail("cannot write", to);
-    std::array<char, 65536> block;
-    for (;;) {
-        const ssize_t count = read(in.descriptor, block.data(), block.size());
-        if (count == 0)
-            break;
-        if (count > 0)
-            writeAll(out, {block.data(), static_cast<std::size_t>(count)}, to);
-        else if (errno != EINTR)
+    {
+        const OpenFile in(from, O_RDONLY);
+        if (in.descriptor < 0)
             fail("cannot read", from);
+        const OpenFile out(to, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+        if (out.descriptor < 0)
+            fail("cannot write", to);
+        std::array<char, 65536> block;
+        for (;;) {
+            const ssize_t count = read(in.descriptor, block.data(), block.size());
+            if (count == 0)
+                break;
+            if (count > 0)
+                writeAll(out, {block.data(), static_cast<std::size_t>(count)}, to);
+            else if (errno != EINTR)
+                fail("cannot read", from);
+        }
     }
-    if (fsync(out.descriptor) != 0)
-        fail("cannot write", to);
+    syncFile(to);
 }
 
 } // namespace
@@ -317,15 +318,20 @@ std::vector<fs::path> setAside(const fs::path& file, std::string_view suffix) {
 
 fs::path keepAside(const fs::path& file, std::string_view suffix,
                    std::initializer_list<std::string_view> companions) {
+    return keepAside(file, file, suffix, companions);
+}
+
+fs::path keepAside(const fs::path& other, const fs::path& file, std::string_view suffix,
+                   std::initializer_list<std::string_view> companions) {
     const auto earlier = numberedAside(file, suffix);
     for (const auto& [number, name] : earlier) {
         std::error_code unknown;
-        if (!fs::equivalent(file, name, unknown))
+        if (!fs::equivalent(other, name, unknown))
             continue;
         // A power cut may have kept the earlier name and not those of the files that belong to it; what it
         // did keep under them is theirs.
         for (const std::string_view ending : companions) {
-            const fs::path companion = file.string().append(ending);
+            const fs::path companion = other.string().append(ending);
             if (const fs::path kept = name.string().append(ending); isFile(companion) && !fs::exists(kept))
                 linkOrCopy(companion, kept);
         }
@@ -336,10 +342,10 @@ fs::path keepAside(const fs::path& file, std::string_view suffix,
     const std::string target = file.string().append(suffix).append(
         earlier.empty() ? std::string() : std::to_string(earlier.back().first + 1));
     for (const std::string_view ending : companions) {
-        if (const fs::path companion = file.string().append(ending); isFile(companion))
+        if (const fs::path companion = other.string().append(ending); isFile(companion))
             linkOrCopy(companion, std::string(target).append(ending));
     }
-    linkOrCopy(file, target);
+    linkOrCopy(other, target);
     syncFolder(file.parent_path());
     return target;
 }

@@ -71,6 +71,10 @@ void watchSyncs(std::function<void(const std::filesystem::path&)> watcher);
 /// returns. Returns the new name. Throws std::system_error.
 std::filesystem::path keepAside(const std::filesystem::path& file, std::string_view suffix,
                                 std::initializer_list<std::string_view> companions = {});
+/// The same for another file, under the names given to the file: a damaged copy of it among them.
+std::filesystem::path keepAside(const std::filesystem::path& other, const std::filesystem::path& file,
+                                std::string_view suffix,
+                                std::initializer_list<std::string_view> companions = {});
 /// The names that keepAside() and moveAside() have given to a file, oldest first.
 std::vector<std::filesystem::path> setAside(const std::filesystem::path& file, std::string_view suffix);
 

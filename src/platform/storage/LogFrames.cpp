@@ -65,18 +65,27 @@ Salts saltsAt(std::string_view bytes, std::size_t at) {
     return {word(bytes, at, true), word(bytes, at + kWordSize, true)};
 }
 
+Sum summedFrame(Sum before, std::string_view frame, bool bigEndian) {
+    return summed(summed(before, frame.substr(0, kSummedHeader), bigEndian), frame.substr(kFrameHeaderSize),
+                  bigEndian);
+}
+
 /// Whether each frame's stored sum is what its content gives on from the one before it, the first frame's
-/// on from the header's.
+/// on from the header's. A frame whose own stored sum is damaged is linked all the same where the next
+/// frame's sum goes on from what its content gives: the content is then as it was written.
 std::vector<bool> chainLinks(std::string_view header, const std::vector<std::string_view>& frames,
                              bool bigEndian) {
     std::vector<bool> linked(frames.size());
     Sum before = storedSum(header, kHeaderSumAt);
     for (std::size_t index = 0; index < frames.size(); ++index) {
-        const std::string_view frame = frames[index];
-        const Sum sum = summed(summed(before, frame.substr(0, kSummedHeader), bigEndian),
-                               frame.substr(kFrameHeaderSize), bigEndian);
-        before = storedSum(frame, kFrameSumAt);
+        const Sum sum = summedFrame(before, frames[index], bigEndian);
+        before = storedSum(frames[index], kFrameSumAt);
         linked[index] = sum == before;
+        if (!linked[index] && index + 1 < frames.size() &&
+            summedFrame(sum, frames[index + 1], bigEndian) == storedSum(frames[index + 1], kFrameSumAt)) {
+            linked[index] = true;
+            before = sum;
+        }
     }
     return linked;
 }

@@ -304,7 +304,9 @@ std::string Unsaved::message() const {
 }
 
 bool Preferences::noteUntold(Recovery& found) {
-    for (const std::string& line : readLines(untoldFile())) {
+    if (!mEarlierNote)
+        mEarlierNote = readLines(untoldFile());
+    for (const std::string& line : *mEarlierNote) {
         const std::size_t space = line.find(' ');
         const std::string_view kind = std::string_view(line).substr(0, space);
         std::string key = space == std::string::npos ? std::string() : line.substr(space + 1);

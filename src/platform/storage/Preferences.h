@@ -191,6 +191,9 @@ private:
     bool mUnsavedNoted = false;
     /// What there is to tell is noted beside the store, the last run's unsaved keys among it.
     bool mUntoldNoted = false;
+    /// The note that an earlier start left, as this start first read it: a second try of its open finds its
+    /// own note there.
+    std::optional<std::vector<std::string>> mEarlierNote;
     /// While it lives, it is the one writer: the frames' saves wait for it.
     std::unique_ptr<BackgroundWriter> mBackground;
     std::optional<Unsaved> mBackgroundResult;

@@ -122,11 +122,16 @@ bool twins(const Candidate& damaged, const Candidate& winner) {
            damaged.row.checksum == winner.row.checksum;
 }
 
+/// Whatever save a damaged version was, it held what came back: the same record lost nothing.
+bool holdsTheSame(const Candidate& damaged, const Candidate& winner) {
+    return twins(damaged, winner) || damaged.row.value == winner.row.value;
+}
+
 /// The place whose newest version of a key was lost, when one was: the row that SQLite returns from the store
 /// or a leftover, or the newest frame of a log's newest generation; none that the winner outdates or twins.
 bool newestLost(const std::vector<Candidate>& versions, const Candidate* winner, const RecordCheck& check) {
     const auto sound = [&check](const Candidate& version) { return checksOut(version, check); };
-    const auto stillWins = [&](const Candidate& damaged) { return winner && twins(damaged, *winner); };
+    const auto stillWins = [&](const Candidate& damaged) { return winner && holdsTheSame(damaged, *winner); };
     // A log's newest generation, by the frame positions within it: the one place where order is known
     // without believing what a version claims.
     std::map<Source, const Candidate*> newestInLog;
@@ -145,8 +150,24 @@ bool newestLost(const std::vector<Candidate>& versions, const Candidate* winner,
     });
 }
 
+/// The sequence and checksum of a save that checks out, which a version damaged in its key still carries.
+using SaveMark = std::pair<std::int64_t, std::int64_t>;
+
+/// A key that no version checks out for is lost, wherever its versions stood: in the file, its log, its pages
+/// or the copy. Only a key that damage made up is none: one in bytes that are no text, or one each of whose
+/// versions carries the sequence and checksum of a sound save of another key.
+bool madeUp(std::string_view key, const std::vector<Candidate>& versions,
+            const std::set<SaveMark>& soundSaves) {
+    if (!std::ranges::all_of(key, [](char c) { return c >= ' ' && c <= '~'; }))
+        return true;
+    return std::ranges::all_of(versions, [&soundSaves](const Candidate& version) {
+        return version.row.sequence && version.row.checksum &&
+               soundSaves.contains({*version.row.sequence, *version.row.checksum});
+    });
+}
+
 void choose(Recovery& recovery, const std::string& key, std::vector<Candidate>& versions,
-            const RecordCheck& check) {
+            const RecordCheck& check, const std::set<SaveMark>& soundSaves) {
     const auto sound = [&check](const Candidate& version) { return checksOut(version, check); };
     std::vector<Candidate*> ranked;
     for (Candidate& version : versions) {
@@ -162,8 +183,7 @@ void choose(Recovery& recovery, const std::string& key, std::vector<Candidate>& 
         }))
         recovery.fileSound = false;
     if (!winner) {
-        // A key that only a damaged copy or a stale page names may be made up by the damage itself.
-        if (lostNewest)
+        if (lostNewest || !madeUp(key, versions, soundSaves))
             recovery.lost.push_back(key);
         return;
     }
@@ -273,8 +293,20 @@ Recovery recover(const SavePlaces& places, const RecordCheck& check) {
     recovery.fileReadWhole = readStore(places.file, Source::File, Source::FilePages, Source::Log, candidates,
                                        places.fileAsItStands, &recovery.outOfTime) &&
                              !recovery.unreadable;
-    if (!readRows(places.copy, Source::Copy, candidates))
+    bool copyOutOfTime = false;
+    const std::size_t beforeCopy = candidates.size();
+    if (!readRows(places.copy, Source::Copy, candidates, false, &copyOutOfTime)) {
         readPages(places.copy, Source::CopyPages, Source::CopyPages, candidates);
+        recovery.copyDamaged = !copyOutOfTime;
+    }
+    recovery.copyDamaged =
+        recovery.copyDamaged ||
+        std::any_of(candidates.begin() + static_cast<std::ptrdiff_t>(beforeCopy), candidates.end(),
+                    [&check](const Candidate& version) { return !checksOut(version, check); });
+    // A file that holds nothing says nothing of what the copy no longer holds whole.
+    if (recovery.copyDamaged && fileSize(places.file).value_or(0) == 0 &&
+        !isFile(places.file.string() + "-wal"))
+        recovery.fileReadWhole = false;
     for (const std::filesystem::path& leftover : places.leftovers)
         readStore(leftover, Source::Leftover, Source::Leftover, Source::Leftover, candidates);
     if (!places.replacement.empty()) {
@@ -291,14 +323,17 @@ Recovery recover(const SavePlaces& places, const RecordCheck& check) {
 
     recovery.fileSound = recovery.fileReadWhole;
     std::map<std::string, std::vector<Candidate>, std::less<>> byKey;
+    std::set<SaveMark> soundSaves;
     for (Candidate& candidate : candidates) {
-        if (candidate.state == RowState::Sound)
+        if (candidate.state == RowState::Sound) {
             recovery.lastSequence = std::max(recovery.lastSequence, *candidate.row.sequence);
+            soundSaves.emplace(*candidate.row.sequence, *candidate.row.checksum);
+        }
         std::string key = candidate.row.key;
         byKey[std::move(key)].push_back(std::move(candidate));
     }
     for (auto& [key, versions] : byKey)
-        choose(recovery, key, versions, check);
+        choose(recovery, key, versions, check, soundSaves);
     if (!recovery.lost.empty() || !recovery.older.empty())
         recovery.fileSound = false;
     return recovery;

@@ -51,16 +51,21 @@ struct SavePlaces {
 struct Recovery {
     /// The newest version of each key that checks out.
     std::map<std::string, Restored, std::less<>> rows;
-    /// Keys of which no version checks out, though the file held one: they start anew.
+    /// Keys of which no version checks out, in the file, its log or the copy: they start anew.
     std::vector<std::string> lost;
-    /// Keys of which a newer version is evidenced than the one that came back: a damaged version stands as
-    /// the newest, or the version came from the copy while the file could not be read whole.
+    /// Keys of which a newer version is evidenced than the one that came back: a damaged version that held
+    /// another record stands as the newest, or the version came from the copy while the file could not be
+    /// read whole.
     std::vector<std::string> older;
     /// Keys whose newest version came from the copy, which a file that checks out merely lacks: a power cut
     /// kept the log's last saves from the disk. Saves made after the copy may be missing, unseen.
     std::vector<std::string> behind;
-    /// SQLite read every row of the file, and its pages were read to the end.
+    /// SQLite read every row of the file, and its pages were read to the end; a file that holds nothing is
+    /// not read whole beside a damaged copy.
     bool fileReadWhole = false;
+    /// The copy did not read, or holds a version that does not check out: it is kept aside before a new copy
+    /// replaces it.
+    bool copyDamaged = false;
     /// SQLite's reading of the file's rows was stopped by the clock, which tells nothing of the file itself.
     bool outOfTime = false;
     /// Every row that SQLite returns checks out, and none is older than a version found elsewhere, but those

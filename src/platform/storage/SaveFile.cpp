@@ -193,6 +193,7 @@ void SaveFile::open(const std::function<void(Recovery&)>& gathered) {
         gathered(mFound);
     if (!mFound.fileSound) {
         rebuild();
+        keepDamagedCopy();
         return;
     }
     try {
@@ -204,6 +205,20 @@ void SaveFile::open(const std::function<void(Recovery&)>& gathered) {
     // A replacement that the file and the copy hold all of.
     if (cutShort)
         removeWithCompanions(rebuiltFile());
+    keepDamagedCopy();
+}
+
+void SaveFile::keepDamagedCopy() {
+    if (!mFound.copyDamaged || !isFile(copyFile()))
+        return;
+    try {
+        keepAside(copyFile(), mFile, kMovedAsideSuffix);
+    } catch (const std::system_error& error) {
+        // No new copy may replace it until it is kept: the file opens again once there is room.
+        mDatabase.reset();
+        throw failureOf(error);
+    }
+    removeOldMovedAside();
 }
 
 void SaveFile::prepare(bool catchUp) {

@@ -66,6 +66,9 @@ private:
     /// What a rebuild that was cut short kept aside of the file, or nothing.
     std::vector<std::filesystem::path> leftovers() const;
     void removeOldMovedAside() const;
+    /// Keeps a copy that did not check out among the damaged files, before a new copy replaces it. Throws
+    /// DatabaseError, and then leaves the file closed.
+    void keepDamagedCopy();
 
     std::filesystem::path mFile;
     RecordCheck mCheck;

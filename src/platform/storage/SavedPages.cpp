@@ -482,6 +482,25 @@ void leaveOutOtherTrees(Pages& pages, Allowance& allowance) {
     pages.recount();
 }
 
+/// The key of a row whose payload its pages no longer give whole, from the part that its cell holds: a
+/// version of the key all the same, damaged, with what the cell holds of its value.
+std::optional<SavedRow> keyOfBroken(std::int64_t rowid, std::string_view local) {
+    Cursor header{local};
+    const std::uint64_t headerSize = header.varint();
+    const std::uint64_t keyType = header.varint();
+    const std::uint64_t valueType = header.varint();
+    if (!header.ok || headerSize > local.size() || header.at > headerSize || !isText(keyType))
+        return std::nullopt;
+    const std::string_view body = local.substr(headerSize);
+    const std::size_t keyLength = columnLength(keyType);
+    if (keyLength > body.size() || !plausibleKey(body.substr(0, keyLength)))
+        return std::nullopt;
+    const std::string_view value =
+        body.substr(keyLength, std::min(columnLength(valueType), body.size() - keyLength));
+    return SavedRow{
+        .key = std::string(body.substr(0, keyLength)), .value = std::string(value), .rowid = rowid};
+}
+
 class Reader {
 public:
     Reader(const Pages& pages, Allowance& allowance) : mPages(pages), mAllowance(allowance) {}
@@ -543,6 +562,7 @@ private:
         const std::uint64_t size = cell.varint();
         const auto rowid = static_cast<std::int64_t>(cell.varint());
         std::optional<FoundRow> first;
+        std::optional<FoundRow> broken;
         const std::vector<AsOf> tries = triesFor(version);
         for (auto asOf = tries.begin(); asOf != tries.end(); ++asOf) {
             if (std::find(tries.begin(), asOf, *asOf) != asOf)
@@ -551,6 +571,12 @@ private:
             auto row = payload ? decodeRecord(rowid, *payload) : std::nullopt;
             if (mAllowance.cutShort())
                 return std::nullopt;
+            if (!payload && !broken && cell.ok && cell.at <= version.bytes.size()) {
+                const std::size_t local = localSize(mPages.usable, size, mostLocalInTable(mPages.usable));
+                if (auto cut = keyOfBroken(rowid, version.bytes.substr(cell.at, local)))
+                    broken =
+                        FoundRow{.row = std::move(*cut), .state = RowState::Damaged, .place = version.place};
+            }
             if (!row)
                 continue;
             FoundRow found{.row = std::move(*row), .place = version.place};
@@ -563,7 +589,8 @@ private:
             if (size <= mostLocalInTable(mPages.usable))
                 break;
         }
-        return first;
+        // Only where no try gives the row: its key still tells of a version that is lost.
+        return first ? first : broken;
     }
 
     std::optional<std::string> payloadAsOf(const Cursor& cell, std::uint64_t size, const AsOf& asOf) {

@@ -29,6 +29,7 @@ struct FoundRows {
 /// also frames that follow a broken one. The leaves and overflow pages of the file's other b-trees are left
 /// out, as the schema of the file and of each generation of the log shows them; all is read where the schema
 /// does not read. A page or a row that does not decode is skipped, never the rest; each cell is read once. A
+/// row whose pages no longer give its whole payload still names its key, as a damaged version. A
 /// row that spans pages is put together from its pages as its own save left them in its own generation, over
 /// the file's, then as the newest save left them, then from the file's alone, whichever first gives a row
 /// that checks out; a row of an older generation never takes a newer one's frames. The caller chooses
