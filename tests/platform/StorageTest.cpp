@@ -197,7 +197,7 @@ TEST(Storage, AStartWaitsOutALockThatKeepsReadersOutForTwoSecondsAndChecksTheFil
     }
 }
 
-TEST(Storage, AQuitWritesOnceALockThatKeptTheFileClosedSinceTheStartPasses) {
+TEST(Storage, AQuitWritesOnceALockThatKeptTheFileClosedSinceTheStartPassesAndNoRetryMakesAStoreOfItsOwn) {
     using namespace std::chrono_literals;
     const TempFolder folder;
     const fs::path file = playedTwice(folder);
@@ -207,6 +207,16 @@ TEST(Storage, AQuitWritesOnceALockThatKeptTheFileClosedSinceTheStartPasses) {
         ASSERT_TRUE(preferences.openFailure()) << "longer than a start waits";
         preferences.setString("coins", coins(7));
         EXPECT_THROW(preferences.flush(), platform::DatabaseError) << "no frame waits";
+        // Moved away and back, as a backup tool may, while the game tries again.
+        const fs::path away = folder.path() / "away";
+        fs::create_directory(away);
+        for (const char* ending : {"", "-wal"})
+            fs::rename(file.string() + ending, away / (file.filename().string() + ending));
+        EXPECT_THROW(preferences.flush(), platform::DatabaseError);
+        EXPECT_FALSE(fs::exists(file)) << "no store is made where one stood";
+        EXPECT_FALSE(preferences.savingRefused()) << "the file may come back";
+        for (const char* ending : {"", "-wal"})
+            fs::rename(away / (file.filename().string() + ending), file.string() + ending);
         const std::jthread lettingGo = other.endAfter(1s);
         const platform::Unsaved unsaved = preferences.flushBeforeQuit();
         EXPECT_TRUE(unsaved.keys.empty()) << unsaved.message();

@@ -121,7 +121,8 @@ SaveFile::~SaveFile() = default;
 
 void SaveFile::connect() {
     mendLogAndIndex(mFile);
-    mDatabase.emplace(mFile, Database::Access::Create);
+    // A store that is away for a moment, moved or being restored, is not replaced by an empty one.
+    mDatabase.emplace(mFile, mStood ? Database::Access::Write : Database::Access::Create);
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(mDeadline - std::chrono::steady_clock::now());
     mDatabase->setBusyTimeout(std::max(left, std::chrono::milliseconds::zero()));
@@ -145,6 +146,7 @@ void SaveFile::open(const std::function<void(Recovery&)>& gathered) {
     mDatabase.reset();
     mUnchecked = false;
     mDeadline = mWaitUntil.value_or(std::chrono::steady_clock::now() + kOpeningPatience);
+    mStood = mStood || isFile(mFile);
     if (mFile == Database::kInMemory) {
         connect();
         prepare();
@@ -190,7 +192,7 @@ void SaveFile::open(const std::function<void(Recovery&)>& gathered) {
         if (!error.damaged() && !(error.cutShort() && overBudget(mFile))) {
             mDatabase.reset();
             failure = std::current_exception();
-            mUnchecked = error.busy() || error.cutShort();
+            mUnchecked = error.busy() || error.cutShort() || error.missing();
         }
     } catch (const std::bad_alloc&) {
         // A file made to cost more than there is to give is damaged like any other.
