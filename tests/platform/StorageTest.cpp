@@ -18,6 +18,7 @@
 #include <array>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <latch>
 #include <map>
@@ -224,6 +225,55 @@ TEST(Storage, AQuitWritesOnceALockThatKeptTheFileClosedSinceTheStartPassesAndNoR
     const Preferences reopened(file, savedValueReads);
     EXPECT_EQ(reopened.getString("coins"), coins(7));
     EXPECT_TRUE(reopened.unsavedInLastRun().empty());
+}
+
+/// Plays frames of real time, for as long as given.
+void playFor(Preferences& preferences, std::chrono::milliseconds time) {
+    using namespace std::chrono_literals;
+    const auto end = std::chrono::steady_clock::now() + time;
+    for (auto last = std::chrono::steady_clock::now(); last < end;) {
+        std::this_thread::sleep_for(20ms);
+        const auto now = std::chrono::steady_clock::now();
+        preferences.tick(std::chrono::duration<double>(now - last).count());
+        last = now;
+    }
+}
+
+TEST(Storage, AFileRestoredByTwoPlainWritesASecondApartWhileTheGamePlaysLosesNothing) {
+    using namespace std::chrono_literals;
+    const TempFolder folder;
+    const fs::path file = playedTwice(folder);
+    const std::string levels = '"' + std::string(6 * kPage, 'l') + '"';
+    {
+        Preferences played(file, savedValueReads);
+        played.setString("levels", levels);
+        played.flush();
+    }
+    const std::string content = platform::readFile(file).value();
+    ASSERT_FALSE(platform::isFile(file.string() + "-wal"));
+    const FolderInItsPlace keptOut(file);
+    Preferences preferences(file, savedValueReads);
+    ASSERT_TRUE(preferences.openFailure());
+    preferences.setString("skins", "[1]");
+    fs::remove(file);
+    {
+        // As a copy by hand may write it: half, a pause, then the rest.
+        std::ofstream restore(file, std::ios::binary);
+        restore.write(content.data(), static_cast<std::streamsize>(content.size() / 2)).flush();
+        playFor(preferences, 1s);
+        EXPECT_TRUE(preferences.openFailure()) << "not opened from half of it";
+        restore.write(content.data() + content.size() / 2,
+                      static_cast<std::streamsize>(content.size() - content.size() / 2));
+    }
+    playFor(preferences, 2500ms);
+    EXPECT_FALSE(preferences.openFailure());
+    EXPECT_FALSE(preferences.movedAside());
+    EXPECT_TRUE(platform::setAside(file, platform::SaveFile::kMovedAsideSuffix).empty());
+    const Preferences reopened(file, savedValueReads);
+    EXPECT_FALSE(reopened.lostAny());
+    EXPECT_EQ(reopened.getString("coins"), coins(3)) << "not the copy's";
+    EXPECT_TRUE(reopened.getString("levels") == levels);
+    EXPECT_EQ(reopened.getString("skins"), "[1]");
 }
 
 TEST(Storage, EachFileThatIsNoDatabaseIsMovedAsideIntact) {

@@ -22,6 +22,9 @@ public:
     /// Another program that is only looking at the file locks it for a moment: the first open waits this
     /// long.
     static constexpr std::chrono::milliseconds kOpeningPatience{5000};
+    /// A file that does not check out while it changes is checked again once it has not changed for this
+    /// long: more than the pauses of a copy made by hand.
+    static constexpr std::chrono::milliseconds kStandingStill{1500};
 
     SaveFile(std::filesystem::path file, RecordCheck check);
     SaveFile(SaveFile&&) = default;
@@ -58,6 +61,11 @@ public:
 
 private:
     void connect();
+    /// Gathers every version of every entry once another program's lock has passed, connects, and checks
+    /// the file's structure. Throws DatabaseError, with the file left as it is, where the check tells
+    /// nothing of the file.
+    void gatherAndCheck(const std::vector<std::filesystem::path>& left,
+                        const std::filesystem::path& replacement);
     /// Makes the opened file ready for saves; when asked, writes into it the copy's newer saves that it
     /// lacks. Throws DatabaseError.
     void prepare(bool catchUp = false);
