@@ -12,17 +12,17 @@ path filter under which no other thread reaches the same count first; the trace 
 
 Beyond single kills: two kills in a row, the second in the start that finishes the first one's rebuild; another
 program's open, read and close of the store before a kill; another program's brief lock, one that keeps readers out
-from before the start or one that keeps writers out as the game is told to quit, which the run must wait out and then
-open and save as any other, killed at each call; a file put back in place of a folder that kept the start out by
-plain writes, half of it and the rest a second later, as a copy by hand may write it, killed at each call; a daily
-reward while a folder stands in the file's place,
-the file put back meanwhile, undisturbed and then killed at each call that changes the store after the file is back
-(before the late open's save is committed, the reward may be lost but not what the file held; after it, the reward
-must be kept too); and a power cut. For the last, a rebuild, a save during play with the last good copy after it,
-and a late open are traced with every byte they write. Each sync (a file's data by its own fsync or fdatasync, names
-by the folder's) marks a cut: the folder keeps only what had been synced by then, then each in-order prefix of the
-calls made since, the last write whole or torn. The game starts on each distinct folder, and is judged against the
-newest progress that SQLite reads from the synced file or last good copy.
+from before the start or one that keeps writers out as the game is told to quit, which the run must wait out and
+then open and save as any other, killed at each call; a file put back in place of a folder that kept the start out
+by plain writes, half of it and the rest a second later, as a copy by hand may write it, killed at each call; a
+daily reward while a folder stands in the file's place, the file put back meanwhile, undisturbed and then killed at
+each call that changes the store after the file is back (before the late open's save is committed, the reward may be
+lost but not what the file held; after it, the reward must be kept too); and a power cut. For the last, a rebuild, a
+save during play with the last good copy after it, and a late open are traced with every byte they write. Each sync
+(a file's data by its own fsync or fdatasync, names by the folder's) marks a cut: the folder keeps only what had
+been synced by then, then each in-order prefix of the calls made since, the last write whole or torn. The game
+starts on each distinct folder, and is judged against the newest progress that SQLite reads from the synced file or
+last good copy.
 Needs strace, which it installs through packages.sh where it may.
 """
 
