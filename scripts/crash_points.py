@@ -1380,8 +1380,8 @@ def power_scenarios(game, player, scratch, options):
         (Scenario("power-rebuild", rebuilt, reference, LOGGED_COINS, False, logged=True), SETTLE_SECONDS),
         (Scenario("power-save-copy", played, read_records(played / "prefs.db"), COINS), options.play_seconds),
         (Scenario("power-late-open", late, read_records(kept / "prefs.db"), COINS, kept=kept), SETTLE_SECONDS),
-        (Scenario("power-plain-restore", restored, read_records(restored_kept / "prefs.db"), COINS, kept=restored_kept,
-                  plainly=True), SETTLE_SECONDS),
+        (Scenario("power-plain-restore", restored, read_records(restored_kept / "prefs.db"), COINS,
+                  kept=restored_kept, plainly=True), SETTLE_SECONDS),
     ]
 
 
