@@ -11,14 +11,18 @@ damage where nothing was damaged. strace counts a call's invocations per thread,
 path filter under which no other thread reaches the same count first; the trace of the kill tells where it landed.
 
 Beyond single kills: two kills in a row, the second in the start that finishes the first one's rebuild; another
-program's open, read and close of the store before a kill; a daily reward due while a folder stands in the file's
-place, the file put back meanwhile, undisturbed and then killed at each call that changes the store after the file
-is back (the reward waits for the file, and may be lost until its own save is committed, never what the file held);
-and a power cut. For the last, a rebuild, a save during play with the last good copy after it, and a late open are
-traced with every byte they write. Each sync (a file's data by its own fsync or fdatasync, names by the folder's)
-marks a cut: the folder keeps only what had been synced by then, then each in-order prefix of the calls made since,
-the last write whole or torn. The game starts on each distinct folder, and is judged against the newest progress
-that SQLite reads from the synced file or last good copy.
+program's open, read and close of the store before a kill; another program's brief lock, one that keeps readers out
+from before the start or one that keeps writers out as the game is told to quit, which the run must wait out and
+then open and save as any other, killed at each call; a file put back in place of a folder that kept the start out
+by plain writes, half of it and the rest a second later, as a copy by hand may write it, killed at each call; a
+daily reward due while a folder stands in the file's place, the file put back meanwhile, undisturbed and then killed
+at each call that changes the store after the file is back (the reward waits for the file, and may be lost until its
+own save is committed, never what the file held); and a power cut. For the last, a rebuild, a save during play with
+the last good copy after it, a late open, and a late open of a file put back by plain writes are traced with every
+byte they write. Each sync (a file's data by its own fsync or fdatasync, names by the folder's) marks a cut: the
+folder keeps only what had been synced by then, then each in-order prefix of the calls made since, the last write
+whole or torn. The game starts on each distinct folder, and is judged against the newest progress that SQLite reads
+from the synced file or last good copy.
 Needs strace, which it installs through packages.sh where it may.
 """
 
@@ -36,6 +40,7 @@ import sqlite3
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 from collections import Counter
 from dataclasses import dataclass, field
@@ -77,6 +82,7 @@ OLDER = "older than their last save: "
 ANEW = "damaged in every version, so started anew: "
 NOT_WHOLE = "could not be read whole"
 UNSAVED = ("the last run could not save ", "cannot save ")
+KEPT_OUT = "cannot open the saved state"
 
 
 @dataclass
@@ -210,6 +216,12 @@ class Scenario:
     chosen: Callable[[Call], bool] = lambda call: True
     # Whether its log holds earlier saves behind a damaged frame, which the start must bring back too.
     logged: bool = False
+    # Called with the folder before the game starts and before it is told to quit; what it returns is waited for
+    # once the run is over.
+    at_start: Callable | None = None
+    at_quit: Callable | None = None
+    # Whether the kept file is put back as a copy by hand writes it, by plain writes with pauses between them.
+    plainly: bool = False
 
 
 def copies(call):
@@ -243,9 +255,85 @@ def build_scenarios(game, scratch, names):
         made["late-open"] = Scenario("late-open", folder, player.records, COINS, kept=kept)
     if "save" in names:
         made["save"] = Scenario("save", fresh("save"), player.records, COINS, chosen=lambda call: not copies(call))
+    if "lock-start" in names:
+        made["lock-start"] = Scenario("lock-start", fresh("lock-start"), player.records, COINS,
+                                      at_start=lambda folder: locked_for(folder, LOCKED_SECONDS, True))
+    if "lock-quit" in names:
+        made["lock-quit"] = Scenario("lock-quit", fresh("lock-quit"), player.records, COINS,
+                                     at_quit=lambda folder: locked_for(folder, LOCKED_SECONDS / 2, False))
+    if "plain-restore" in names:
+        folder, kept = fresh("plain-restore"), scratch / "plain-restore-kept"
+        kept.mkdir()
+        (folder / "prefs.db").rename(kept / "prefs.db")
+        (folder / "prefs.db").mkdir()
+        made["plain-restore"] = Scenario("plain-restore", folder, player.records, COINS, kept=kept, plainly=True)
     if "copy" in names:
         made["copy"] = Scenario("copy", fresh("copy"), player.records, COINS, chosen=copies)
     return player, [made[name] for name in names]
+
+
+# Another program's brief lock: held from before the game starts, or taken as it is told to quit.
+LOCKED_SECONDS = 2
+
+
+def locked_for(folder, seconds, readers_too):
+    """Holds a lock on the store for the given time from now, on a thread of its own: one that keeps readers out
+    too, as an sqlite3 shell in its exclusive mode does, or one that only keeps writers out. Returns the thread
+    once the lock is held, or None where it could not be taken."""
+    held, failed = threading.Event(), []
+
+    def hold():
+        try:
+            with contextlib.closing(sqlite3.connect(folder / "prefs.db", timeout=10, isolation_level=None)) as store:
+                if readers_too:
+                    store.execute("PRAGMA locking_mode = EXCLUSIVE")
+                store.execute("BEGIN EXCLUSIVE")
+                store.execute("SELECT count(*) FROM prefs").fetchone()
+                held.set()
+                time.sleep(seconds)
+                store.execute("ROLLBACK")
+        except sqlite3.Error as error:
+            failed.append(error)
+            held.set()
+
+    thread = threading.Thread(target=hold, daemon=True)
+    thread.start()
+    held.wait()
+    return None if failed else thread
+
+
+# A copy by hand: each file written in two halves, a second apart.
+PLAIN_PAUSE_SECONDS = 1
+
+
+def put_back_plainly(scenario, folder):
+    """Removes the folder that stood for the file and writes the kept files in its place as a copy by hand may,
+    by plain writes with a pause between them. Each write is synced, so that a power cut replayed from the trace
+    keeps it. Returns each step with when it was done and what the files held then, as strace -ttt tells the
+    time."""
+    (folder / "prefs.db").rmdir()
+    steps, held = [], {}
+    for path in sorted(scenario.kept.iterdir(), key=lambda path: path.name != "prefs.db"):
+        content = path.read_bytes()
+        with open(folder / path.name, "wb") as copy:
+            for part in [content[:len(content) // 2], content[len(content) // 2:]]:
+                copy.write(part)
+                copy.flush()
+                os.fsync(copy.fileno())
+                sync_folder(folder)
+                held[path.name] = held.get(path.name, b"") + part
+                steps.append((time.time(), dict(held)))
+                if len(held[path.name]) < len(content):
+                    time.sleep(PLAIN_PAUSE_SECONDS)
+    return steps
+
+
+def sync_folder(folder):
+    synced = os.open(folder, os.O_RDONLY | os.O_DIRECTORY)
+    try:
+        os.fsync(synced)
+    finally:
+        os.close(synced)
 
 
 def exchange(first, second):
@@ -263,6 +351,8 @@ def put_back(scenario, folder):
     strace -ttt tells the time, or None where there was nothing to put back."""
     if scenario.kept is None or not (folder / "prefs.db").is_dir():
         return None
+    if scenario.plainly:
+        return put_back_plainly(scenario, folder)
     staged = {}
     for path in scenario.kept.iterdir():
         staged[path.name] = folder / f".placing-{path.name}"
@@ -294,6 +384,7 @@ def traced_run(game, scenario, folder, options, least=SETTLE_SECONDS):
     trace = folder.parent / f"{folder.name}.trace"
     command = ["strace", "-f", "-qq", "-y", "-s0", "-o", trace, *options,
                game, "--size", "180x320", "--data-dir", folder]
+    holders = [scenario.at_start(folder)] if scenario.at_start else []
     with tempfile.TemporaryFile("w+") as errors:
         with subprocess.Popen(command, env=ENVIRONMENT, stdout=subprocess.DEVNULL, stderr=errors, text=True) as strace:
             began = started = since = time.monotonic()
@@ -314,11 +405,15 @@ def traced_run(game, scenario, folder, options, least=SETTLE_SECONDS):
                     elif now - began < least:
                         continue
                     elif (pid := game_of(strace)) is not None:
+                        holders += [scenario.at_quit(folder)] if scenario.at_quit else []
                         with contextlib.suppress(ProcessLookupError):
                             os.kill(pid, signal.SIGTERM)
                         quitting = True
         errors.seek(0)
         said = errors.read()
+    for holder in holders:
+        expect(holder is not None, f"{scenario.name}: the other program could not take its lock")
+        holder.join()
     text = trace.read_text(errors="replace")
     trace.unlink()
     return text, said, placed_at
@@ -406,6 +501,9 @@ def judge(scenario, stable, folder, point, killed_said, restart):
         set(missing) & told)
     # Only the restart's words are judged: the killed run spoke before it was killed.
     false = false_words(restart.lines, records, reference, stable - scenario.damaged, scenario.sound)
+    # A brief lock is waited out: the run it met opens the store and saves as any other.
+    if point is None and (scenario.at_start or scenario.at_quit):
+        lost += [line for line in said if KEPT_OUT in line or UNSAVED[1] in line]
     story = (f"{point.call.shown if point else 'undisturbed'}: kept {found} of {want}"
              + (f", missing {missing}" if missing else "") + "; " + (" | ".join(restart.lines) or "nothing said"))
     if restart.code != 0:
@@ -972,9 +1070,21 @@ def record_ops(text, folder, start, base, placed_at, kept):
     folder = str(folder)
     placed_ops = []
     if placed_at is not None:
-        placed = {path.name: (next(inodes), path.read_bytes()) for path in sorted(kept.iterdir())
-                  if store_name(path.name)}
-        placed_ops.append(Op(placed_at, "place", placed=placed))
+        # The kept files at once, or step by step as put_back_plainly wrote them: a file's first part takes its
+        # name, and the rest goes into the same file, synced, whatever has taken the name meanwhile.
+        steps = placed_at if isinstance(placed_at, list) else [
+            (placed_at, {path.name: path.read_bytes() for path in sorted(kept.iterdir())})]
+        numbers, before = {}, {}
+        for at, held in steps:
+            held = {name: content for name, content in held.items() if store_name(name)}
+            if fresh := {name: content for name, content in held.items() if name not in numbers}:
+                placed_ops.append(Op(at, "place", placed={name: (numbers.setdefault(name, next(inodes)), content)
+                                                          for name, content in fresh.items()}))
+            for name, content in held.items():
+                if name in before and content != before[name]:
+                    placed_ops += [Op(at, "write", numbers[name], offset=len(before[name]),
+                                      data=content[len(before[name]):]), Op(at, "sync", numbers[name])]
+            before = held
 
     def inside(path):
         parent, _, name = path.rpartition("/")
@@ -984,8 +1094,9 @@ def record_ops(text, folder, start, base, placed_at, kept):
     for at, body in calls:
         while placed_ops and placed_ops[0].at <= at:
             op = placed_ops.pop(0)
-            names.pop("prefs.db", None)
-            names.update({name: inode for name, (inode, _) in op.placed.items()})
+            if op.kind == "place":
+                names.pop("prefs.db", None)
+                names.update({name: inode for name, (inode, _) in op.placed.items()})
             ops.append(op)
         found = CALL_TEXT.match(body)
         if not found or int(found[3]) < 0:
@@ -1244,7 +1355,11 @@ def power_run(game, scenario, newest, state, scratch):
     # the file could not be read, when the game cannot know what it lacks.
     false = [f"older: {key}" for key in sorted(named(restart.lines, OLDER))
              if readable and key in newest and records.get(key) == newest[key]]
-    if scenario.sound and not state.torn:
+    # A cut between the writes of a copy by hand leaves half of the file, which is damaged indeed.
+    whole = (scenario.kept / "prefs.db").read_bytes() if scenario.plainly else b""
+    part = state.files.get("prefs.db")
+    halved = isinstance(part, bytes) and len(part) < len(whole) and whole.startswith(part)
+    if scenario.sound and not state.torn and not halved:
         false += [line for line in restart.lines if MOVED_ASIDE in line]
     told = told_of(restart.lines)
     silent = bool(lost) and not any(NOT_WHOLE in line for line in restart.lines) and not any(
@@ -1255,8 +1370,8 @@ def power_run(game, scenario, newest, state, scratch):
 
 
 def power_scenarios(game, player, scratch, options):
-    """The folders whose runs are replayed: a rebuild, a save during play with the last good copy after it, and a
-    late open."""
+    """The folders whose runs are replayed: a rebuild, a save during play with the last good copy after it, a late
+    open, and a late open of a file put back by plain writes."""
     rebuilt = build_logged(player, scratch / "power-rebuild")
     reference = read_records(rebuilt / "prefs.db")
     damage_earlier_frame(rebuilt)
@@ -1269,10 +1384,15 @@ def power_scenarios(game, player, scratch, options):
     kept.mkdir()
     (late / "prefs.db").rename(kept / "prefs.db")
     (late / "prefs.db").mkdir()
+    restored, restored_kept = scratch / "power-plain-restore", scratch / "power-plain-restore-kept"
+    shutil.copytree(late, restored)
+    shutil.copytree(kept, restored_kept)
     return [
         (Scenario("power-rebuild", rebuilt, reference, LOGGED_COINS, False, logged=True), SETTLE_SECONDS),
         (Scenario("power-save-copy", played, read_records(played / "prefs.db"), COINS), options.play_seconds),
         (Scenario("power-late-open", late, read_records(kept / "prefs.db"), COINS, kept=kept), SETTLE_SECONDS),
+        (Scenario("power-plain-restore", restored, read_records(restored_kept / "prefs.db"), COINS,
+                  kept=restored_kept, plainly=True), SETTLE_SECONDS),
     ]
 
 
@@ -1323,7 +1443,7 @@ def power_cut(game, records, scratch, options, pool, progress):
     return results
 
 
-SCENARIOS = ["rebuild-record", "rebuild-log", "late-open", "save", "copy"]
+SCENARIOS = ["rebuild-record", "rebuild-log", "late-open", "save", "copy", "lock-start", "lock-quit", "plain-restore"]
 CHECKS = SCENARIOS + ["two-kills", "foreign-read", "late-open-reward", "power-cut"]
 
 

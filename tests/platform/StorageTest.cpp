@@ -18,6 +18,7 @@
 #include <array>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <latch>
 #include <map>
@@ -147,6 +148,132 @@ TEST(Storage, OpeningWaitsOutAnotherProgramsBriefLock) {
     locked.wait();
     opening.count_down();
     EXPECT_NO_THROW(Preferences(folder.path() / "prefs.db"));
+}
+
+/// A store played twice, as the game leaves it: coins 3 in the file, 2 in its last good copy.
+fs::path playedTwice(const TempFolder& folder) {
+    fs::path file = folder.path() / "prefs.db";
+    for (const int count : {2, 3}) {
+        Preferences played(file, savedValueReads);
+        played.setString("coins", coins(count));
+        played.flush();
+    }
+    return file;
+}
+
+/// Holds the store as an sqlite3 shell or a backup tool may: no other program reads it until this lets go.
+const std::vector<std::string> kKeepingReadersOut{"PRAGMA locking_mode = EXCLUSIVE", "BEGIN EXCLUSIVE",
+                                                  "SELECT count(*) FROM prefs"};
+
+TEST(Storage, AStartWaitsOutALockThatKeepsReadersOutForTwoSecondsAndChecksTheFile) {
+    using namespace std::chrono_literals;
+    const struct {
+        const char* what;
+        void (*make)(const fs::path& file);
+        std::string coins;
+        bool damaged;
+    } cases[]{
+        {"a sound file", [](const fs::path&) {}, coins(3), false},
+        {"the newest coins damaged",
+         [](const fs::path& file) { EXPECT_GT(replaceAll(file, coins(3), coins(4)), 0); }, coins(2), true},
+        {"the last save still in its log, as a killed game leaves it",
+         [](const fs::path& file) {
+             GameInAProcess game(file);
+             EXPECT_TRUE(game.opened() && game.save(4));
+         },
+         "4", false},
+    };
+    for (const auto& [what, make, saved, damaged] : cases) {
+        SCOPED_TRACE(what);
+        const TempFolder folder;
+        const fs::path file = playedTwice(folder);
+        make(file);
+        OtherProgram other(file, kKeepingReadersOut);
+        const std::jthread lettingGo = other.endAfter(2s);
+        const Preferences preferences(file, savedValueReads);
+        EXPECT_FALSE(preferences.openFailure()) << preferences.openFailure().value_or("");
+        EXPECT_EQ(preferences.getString("coins"), saved);
+        EXPECT_EQ(preferences.movedAside().has_value(), damaged) << "checked as any start checks it";
+        EXPECT_EQ(preferences.lostAny(), damaged);
+    }
+}
+
+TEST(Storage, AQuitWritesOnceALockThatKeptTheFileClosedSinceTheStartPassesAndNoRetryMakesAStoreOfItsOwn) {
+    using namespace std::chrono_literals;
+    const TempFolder folder;
+    const fs::path file = playedTwice(folder);
+    OtherProgram other(file, kKeepingReadersOut);
+    {
+        Preferences preferences(file, savedValueReads);
+        ASSERT_TRUE(preferences.openFailure()) << "longer than a start waits";
+        preferences.setString("coins", coins(7));
+        EXPECT_THROW(preferences.flush(), platform::DatabaseError) << "no frame waits";
+        // Moved away and back, as a backup tool may, while the game tries again.
+        const fs::path away = folder.path() / "away";
+        fs::create_directory(away);
+        for (const char* ending : {"", "-wal"})
+            fs::rename(file.string() + ending, away / (file.filename().string() + ending));
+        EXPECT_THROW(preferences.flush(), platform::DatabaseError);
+        EXPECT_FALSE(fs::exists(file)) << "no store is made where one stood";
+        EXPECT_FALSE(preferences.savingRefused()) << "the file may come back";
+        for (const char* ending : {"", "-wal"})
+            fs::rename(away / (file.filename().string() + ending), file.string() + ending);
+        const std::jthread lettingGo = other.endAfter(1s);
+        const platform::Unsaved unsaved = preferences.flushBeforeQuit();
+        EXPECT_TRUE(unsaved.keys.empty()) << unsaved.message();
+    }
+    const Preferences reopened(file, savedValueReads);
+    EXPECT_EQ(reopened.getString("coins"), coins(7));
+    EXPECT_TRUE(reopened.unsavedInLastRun().empty());
+}
+
+/// Plays frames of real time, for as long as given.
+void playFor(Preferences& preferences, std::chrono::milliseconds time) {
+    using namespace std::chrono_literals;
+    const auto end = std::chrono::steady_clock::now() + time;
+    for (auto last = std::chrono::steady_clock::now(); last < end;) {
+        std::this_thread::sleep_for(20ms);
+        const auto now = std::chrono::steady_clock::now();
+        preferences.tick(std::chrono::duration<double>(now - last).count());
+        last = now;
+    }
+}
+
+TEST(Storage, AFileRestoredByTwoPlainWritesASecondApartWhileTheGamePlaysLosesNothing) {
+    using namespace std::chrono_literals;
+    const TempFolder folder;
+    const fs::path file = playedTwice(folder);
+    const std::string levels = '"' + std::string(6 * kPage, 'l') + '"';
+    {
+        Preferences played(file, savedValueReads);
+        played.setString("levels", levels);
+        played.flush();
+    }
+    const std::string content = platform::readFile(file).value();
+    ASSERT_FALSE(platform::isFile(file.string() + "-wal"));
+    const FolderInItsPlace keptOut(file);
+    Preferences preferences(file, savedValueReads);
+    ASSERT_TRUE(preferences.openFailure());
+    preferences.setString("skins", "[1]");
+    fs::remove(file);
+    {
+        // As a copy by hand may write it: half, a pause, then the rest.
+        std::ofstream restore(file, std::ios::binary);
+        restore.write(content.data(), static_cast<std::streamsize>(content.size() / 2)).flush();
+        playFor(preferences, 1s);
+        EXPECT_TRUE(preferences.openFailure()) << "not opened from half of it";
+        restore.write(content.data() + content.size() / 2,
+                      static_cast<std::streamsize>(content.size() - content.size() / 2));
+    }
+    playFor(preferences, 2500ms);
+    EXPECT_FALSE(preferences.openFailure());
+    EXPECT_FALSE(preferences.movedAside());
+    EXPECT_TRUE(platform::setAside(file, platform::SaveFile::kMovedAsideSuffix).empty());
+    const Preferences reopened(file, savedValueReads);
+    EXPECT_FALSE(reopened.lostAny());
+    EXPECT_EQ(reopened.getString("coins"), coins(3)) << "not the copy's";
+    EXPECT_TRUE(reopened.getString("levels") == levels);
+    EXPECT_EQ(reopened.getString("skins"), "[1]");
 }
 
 TEST(Storage, EachFileThatIsNoDatabaseIsMovedAsideIntact) {
@@ -766,6 +893,25 @@ TEST(Storage, AStoreThatMayNotBeWrittenIsToldAtTheStartAndSavesOnceItMayBe) {
         std::_Exit(wrong.empty() ? 0 : 1);
     };
     EXPECT_EXIT(playAsNobody(), testing::ExitedWithCode(0), "");
+}
+
+TEST(Storage, AnUnwritableLogThatHoldsTheLastSaveIsReadAndKept) {
+    const TempFolder folder;
+    const fs::path file = killedWhileSaving(folder);
+    const fs::path log = file.string() + "-wal";
+    for (const auto& entry : fs::directory_iterator(folder.path()))
+        ASSERT_EQ(::chown(entry.path().c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chown(folder.path().c_str(), kNobody, kNobody), 0);
+    fs::permissions(log, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const auto openAsNobody = [&] {
+        becomeNobody();
+        const bool read = Preferences(file).getInt("coins") == 2;
+        std::_Exit(read && platform::fileSize(log).value_or(0) > 0 ? 0 : 1);
+    };
+    EXPECT_EXIT(openAsNobody(), testing::ExitedWithCode(0), "") << "the save in the log is read, and stays";
+    std::error_code gone;
+    fs::permissions(log, fs::perms::owner_write, fs::perm_options::add, gone);
+    EXPECT_EQ(Preferences(file).getInt("coins"), 2);
 }
 
 TEST(Storage, AnUnwritableIndexThatAnotherProgramHoldsIsLeftAsItIs) {

@@ -87,13 +87,16 @@ Database::Database(const std::filesystem::path& file, Access access) : mName(fil
                 throw DatabaseError(each + " is a symbolic link", DatabaseFault::Other);
         }
     }
-    const int flags = access == Access::Create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
-                      : access == Access::Read ? SQLITE_OPEN_READONLY
-                                               : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    const int flags = access == Access::Create  ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                      : access == Access::Write ? SQLITE_OPEN_READWRITE
+                      : access == Access::Read  ? SQLITE_OPEN_READONLY
+                                                : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
     const std::string name = access == Access::Unchanging ? unchangingUri(mName) : mName;
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(name.c_str(), &connection, flags, sqlFileSystem());
     mConnection.reset(connection);
+    if (result != SQLITE_OK && access == Access::Write && !isFile(mName))
+        throw DatabaseError(mName + " is gone, and is not made anew", DatabaseFault::Missing);
     check(result);
 }
 
@@ -132,7 +135,7 @@ void Database::query(std::string_view sql, const std::vector<SqlValue>& argument
 
 bool Database::run(std::string_view sql, const std::vector<SqlValue>& arguments,
                    const std::function<void(const SqlRow&)>& onRow) {
-    const StatementFiles files(*mDeadline);
+    const StatementFiles files(mDeadline.get());
     sqlite3_stmt* prepared = nullptr;
     check(sqlite3_prepare_v2(mConnection.get(), sql.data(), static_cast<int>(sql.size()), &prepared, nullptr),
           &files);
@@ -186,6 +189,9 @@ int Database::waitOut(void* patience, int tries) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(wait.until - now);
     // Through SQLite, so that the file system beneath sees the wait.
     sqlite3_sleep(static_cast<int>(std::min(sleep, left).count()));
+    // The budget is for reading: the time that the lock took is given back to it.
+    if (*wait.reading)
+        **wait.reading += std::chrono::steady_clock::now() - now;
     return 1;
 }
 
