@@ -373,8 +373,13 @@ def put_back(scenario, folder):
 
 
 def game_of(strace):
+    """The game's process id, once strace has started it. Until its child has become the game, there is none:
+    strace forks children of its own at its start, to try what the kernel lets it do, and its child runs strace
+    until it starts the game."""
     with contextlib.suppress(OSError, ValueError):
-        return int(Path(f"/proc/{strace.pid}/task/{strace.pid}/children").read_text().split()[0])
+        for child in Path(f"/proc/{strace.pid}/task/{strace.pid}/children").read_text().split():
+            if os.readlink(f"/proc/{child}/exe") != os.readlink(f"/proc/{strace.pid}/exe"):
+                return int(child)
     return None
 
 
