@@ -458,10 +458,18 @@ TEST(Storage, AFileThatOnlyLacksTheCopysLastSaveTakesItBackWithoutBeingCalledDam
             EXPECT_EQ(line.find("did not check out"), std::string::npos) << line;
         }
     }
-    const Preferences reopened(file, savedValueReads);
-    EXPECT_FALSE(reopened.recovery()) << "the file holds the copy's save again";
-    EXPECT_EQ(reopened.getString("coins"), coins(3));
-    EXPECT_EQ(reopened.getString("skins"), "[1]");
+    {
+        // The file holds the copy's save again, and only the note tells of it, until the player has heard.
+        Preferences reopened(file, savedValueReads);
+        ASSERT_TRUE(reopened.recovery());
+        EXPECT_EQ(reopened.recovery()->behind, std::vector<std::string>{"coins"});
+        EXPECT_FALSE(reopened.movedAside());
+        reopened.toldOfLosses();
+    }
+    const Preferences told(file, savedValueReads);
+    EXPECT_FALSE(told.recovery());
+    EXPECT_EQ(told.getString("coins"), coins(3));
+    EXPECT_EQ(told.getString("skins"), "[1]");
 }
 
 TEST(Storage, AKilledGameWhoseRecordsSpillOntoOverflowPagesOpensAsItIs) {

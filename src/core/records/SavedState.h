@@ -28,6 +28,8 @@ bool savedValueReads(std::string_view key, const platform::SqlValue& value);
 std::optional<std::string> lostSavesNotice();
 /// The player has been shown that notice: the next start need not tell it again.
 void lostSavesTold();
+/// Whether an open of the saves, a late one among them, has found what the player has not heard yet.
+bool lostSavesUntold();
 
 /// Whether a late open has merged the stores' records with the file's since this last asked: what the
 /// screens show is to be read again.

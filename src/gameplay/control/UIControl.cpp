@@ -126,11 +126,15 @@ void UIControl::OnHomeShown() {
         ShowDailyLogin(loginWeekOn(login.GetContinuousLoginDays()));
     ZQ::AdLogicManager::Instance().ShowUpgradeDialog(canvas.get());
     ZQ::AdSdk::Instance().ShowBanner();
-    if (const auto notice = lostSavesNotice()) {
-        showSavesNotice(*notice, *canvas);
-        lostSavesTold();
-    }
+    TellLostSaves();
     mSavesToldAtHome = true;
+}
+
+void UIControl::TellLostSaves() {
+    if (const auto notice = lostSavesNotice())
+        showSavesNotice(*notice, *canvas);
+    // Once shown, or when there is nothing for the player to hear.
+    lostSavesTold();
 }
 
 void UIControl::onUpdate() {
@@ -140,6 +144,9 @@ void UIControl::onUpdate() {
         return;
     if (const auto notice = cannotSaveNotice())
         showSavesNotice(*notice, *canvas);
+    // A late open tells what it found as the start does, over whatever screen is up.
+    if (lostSavesUntold())
+        TellLostSaves();
     // The saves opened late and the stores now hold more than the screens show.
     if (!recordsMerged())
         return;

@@ -223,6 +223,8 @@ private:
     Routine RunStartUp();
     void OnLoadingComplete();
     void OnHomeShown();
+    /// What the opens of the saves found, in one notice, once.
+    void TellLostSaves();
     void RequestVideo(Callback videoCallback);
     static void ReportVideoRequest(bool shown);
 
