@@ -698,6 +698,25 @@ TEST(Storage, AStoreThatMayNotBeWrittenIsToldAtTheStartAndSavesOnceItMayBe) {
     EXPECT_EXIT(playAsNobody(), testing::ExitedWithCode(0), "");
 }
 
+TEST(Storage, AnUnwritableLogThatHoldsTheLastSaveIsReadAndKept) {
+    const TempFolder folder;
+    const fs::path file = killedWhileSaving(folder);
+    const fs::path log = file.string() + "-wal";
+    for (const auto& entry : fs::directory_iterator(folder.path()))
+        ASSERT_EQ(::chown(entry.path().c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chown(folder.path().c_str(), kNobody, kNobody), 0);
+    fs::permissions(log, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const auto openAsNobody = [&] {
+        becomeNobody();
+        const bool read = Preferences(file).getInt("coins") == 2;
+        std::_Exit(read && platform::fileSize(log).value_or(0) > 0 ? 0 : 1);
+    };
+    EXPECT_EXIT(openAsNobody(), testing::ExitedWithCode(0), "") << "the save in the log is read, and stays";
+    std::error_code gone;
+    fs::permissions(log, fs::perms::owner_write, fs::perm_options::add, gone);
+    EXPECT_EQ(Preferences(file).getInt("coins"), 2);
+}
+
 TEST(Storage, AnUnwritableIndexThatAnotherProgramHoldsIsLeftAsItIs) {
     const TempFolder folder;
     const fs::path file = storeOfNobody(folder);
