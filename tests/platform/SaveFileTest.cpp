@@ -669,6 +669,33 @@ TEST(SaveFile, KillsOrAPowerCutAtAnyStepOfARebuildAndOfTheNextLoseNothingAndTell
     EXPECT_GT(secondCuts, 10);
 }
 
+TEST(SaveFile, APowerCutAtAnyStepOfAStartLeavesAllThatItFoundToBeTold) {
+    const DamagedAfterAKill store(DamagedAfterAKill::Quests::NewestLost);
+    platform::replaceFile(store.file.string() + ".unsaved", "skins\n");
+    const auto told = [](const Preferences& preferences) {
+        return std::pair(preferences.recovery() ? preferences.recovery()->older : std::vector<std::string>{},
+                         preferences.unsavedInLastRun());
+    };
+    const auto everything = std::pair(std::vector<std::string>{"quests"}, std::vector<std::string>{"skins"});
+    std::vector<Left> cuts;
+    {
+        const Trace start(store.folder.path());
+        const Preferences preferences(store.file, savedValueReads);
+        ASSERT_EQ(told(preferences), everything);
+        cuts = start.powerCuts();
+    }
+    const TempFolder states;
+    std::size_t laid = 0;
+    for (const Left& state : cuts) {
+        SCOPED_TRACE(namesOf(state));
+        const fs::path folder = states.path() / std::to_string(++laid);
+        lay(state, folder);
+        // From the file, while it is as it was, and from the notes once it is not.
+        EXPECT_EQ(told(Preferences(folder / "prefs.db", savedValueReads)), everything);
+    }
+    EXPECT_GT(laid, 10);
+}
+
 // Hard links are refused to a user who neither owns a file nor may write it; that user's largest file is
 // what runs out, as a nearly full disk without links runs out for the copy that keeps a file aside.
 TEST(SaveFile, ACopyKeptAsideThatFindsNoRoomIsNoRoomAndLeavesNoNumberedPart) {

@@ -21,6 +21,7 @@
 #include <functional>
 #include <latch>
 #include <map>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -390,6 +391,76 @@ TEST(Storage, WhatAStartFoundIsToldByEveryStartUntilThePlayerHasHeardIt) {
     const Preferences third(file, savedValueReads);
     EXPECT_FALSE(third.lostAny());
     EXPECT_TRUE(third.lossReport().empty());
+}
+
+TEST(Storage, ALateOpenChecksKeepsAsideNotesAndTellsAsAStartDoes) {
+    const TempFolder folder;
+    const auto file = folder.path() / "prefs.db";
+    for (const std::string& saved : {coins(1), coins(2)}) {
+        // The second start's last good copy holds the first coins.
+        Preferences preferences(file, savedValueReads);
+        preferences.setString("coins", saved);
+        preferences.flush();
+    }
+    ASSERT_GT(replaceAll(file, coins(2), coins(3)), 0);
+    const auto toldOlderCoins = [](const Preferences& preferences) {
+        return preferences.lossesUntold() && preferences.recovery() &&
+               preferences.recovery()->older == std::vector<std::string>{"coins"};
+    };
+    {
+        std::optional<OtherProgram> other(
+            std::in_place, file,
+            std::vector<std::string>{"PRAGMA locking_mode = EXCLUSIVE", "BEGIN EXCLUSIVE", "COMMIT"});
+        Preferences preferences(file, savedValueReads);
+        ASSERT_TRUE(preferences.openFailure());
+        EXPECT_FALSE(preferences.lostAny()) << "a lock is no damage";
+        EXPECT_FALSE(preferences.lossesUntold());
+        preferences.setString("skins", "[1]");
+        other.reset();
+        preferences.tick(Preferences::kLongestRetry);
+        ASSERT_FALSE(preferences.openFailure()) << "opened late";
+        EXPECT_TRUE(preferences.movedAside());
+        EXPECT_TRUE(toldOlderCoins(preferences));
+        EXPECT_EQ(preferences.getString("coins"), coins(1));
+        // Ended before the player is told.
+    }
+    {
+        Preferences next(file, savedValueReads);
+        EXPECT_FALSE(next.movedAside());
+        EXPECT_TRUE(toldOlderCoins(next)) << "noted by the late open";
+        EXPECT_EQ(next.getString("skins"), "[1]");
+        next.toldOfLosses();
+    }
+    const Preferences told(file, savedValueReads);
+    EXPECT_FALSE(told.lostAny());
+    EXPECT_FALSE(told.lossesUntold());
+}
+
+TEST(Storage, EveryStartReadsTheNoteOfWhatIsUntoldWhetherTheFileOpensOrNot) {
+    const TempFolder folder;
+    const auto file = folder.path() / "prefs.db";
+    {
+        Preferences made(file, savedValueReads);
+        made.setString("coins", coins(1));
+        made.flush();
+    }
+    platform::replaceFile(file.string() + ".untold", "older coins\nunsaved skins\n");
+    {
+        // The player hears only that nothing can be saved yet, and the note with it.
+        const OtherProgram other(
+            file, std::vector<std::string>{"PRAGMA locking_mode = EXCLUSIVE", "BEGIN EXCLUSIVE", "COMMIT"});
+        const Preferences kept(file, savedValueReads);
+        ASSERT_TRUE(kept.openFailure());
+        ASSERT_TRUE(kept.recovery());
+        EXPECT_EQ(kept.recovery()->older, std::vector<std::string>{"coins"});
+        EXPECT_EQ(kept.unsavedInLastRun(), std::vector<std::string>{"skins"});
+        EXPECT_TRUE(kept.lossesUntold());
+    }
+    EXPECT_TRUE(platform::isFile(file.string() + ".untold")) << "it was not told";
+    Preferences next(file, savedValueReads);
+    EXPECT_TRUE(next.lostAny());
+    next.toldOfLosses();
+    EXPECT_FALSE(platform::isFile(file.string() + ".untold"));
 }
 
 TEST(Storage, AStartThatCannotOpenTheFileLeavesNothingNotedForTheNextToTell) {
