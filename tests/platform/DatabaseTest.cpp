@@ -2,6 +2,7 @@
 
 #include "platform/storage/Files.h"
 #include "support/Nobody.h"
+#include "support/OtherProgram.h"
 #include "support/TempFolder.h"
 
 #include <fcntl.h>
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <thread>
 
 namespace tavorin::test {
 namespace {
@@ -232,6 +234,23 @@ TEST(Database, ABudgetCutsShortTheStructureCheckAndTheRowsOfAStoreOfAnySize) {
     cached.query("SELECT n FROM counts", {}, [](auto&) {});
     cached.limitTo(spent);
     expectCutShort(failureOf([&] { cached.query("SELECT n FROM counts", {}, [](auto&) {}); }), "the rows");
+}
+
+TEST(Database, AWaitForAnotherProgramsLockIsNotCountedAsReading) {
+    const TempFolder folder;
+    const auto file = folder.path() / "prefs.db";
+    {
+        Database made(file, Database::Access::Create);
+        made.execute("PRAGMA journal_mode = WAL");
+        made.execute("CREATE TABLE saves AS SELECT 1 AS value");
+    }
+    OtherProgram other(file,
+                       {"PRAGMA locking_mode = EXCLUSIVE", "BEGIN EXCLUSIVE", "SELECT count(*) FROM saves"});
+    const std::jthread lettingGo = other.endAfter(1s);
+    Database database(file, Database::Access::Create);
+    database.setBusyTimeout(5s);
+    database.limitTo({.time = 300ms});
+    EXPECT_NO_THROW(database.checkStructure()) << "a second's wait for the lock, and a moment's reading";
 }
 
 TEST(Database, AWritePastTheFileSizeLimitIsFullAndALockAfterItIsNot) {

@@ -150,6 +150,73 @@ TEST(Storage, OpeningWaitsOutAnotherProgramsBriefLock) {
     EXPECT_NO_THROW(Preferences(folder.path() / "prefs.db"));
 }
 
+/// A store played twice, as the game leaves it: coins 3 in the file, 2 in its last good copy.
+fs::path playedTwice(const TempFolder& folder) {
+    fs::path file = folder.path() / "prefs.db";
+    for (const int count : {2, 3}) {
+        Preferences played(file, savedValueReads);
+        played.setString("coins", coins(count));
+        played.flush();
+    }
+    return file;
+}
+
+/// Holds the store as an sqlite3 shell or a backup tool may: no other program reads it until this lets go.
+const std::vector<std::string> kKeepingReadersOut{"PRAGMA locking_mode = EXCLUSIVE", "BEGIN EXCLUSIVE",
+                                                  "SELECT count(*) FROM prefs"};
+
+TEST(Storage, AStartWaitsOutALockThatKeepsReadersOutForTwoSecondsAndChecksTheFile) {
+    using namespace std::chrono_literals;
+    const struct {
+        const char* what;
+        void (*make)(const fs::path& file);
+        std::string coins;
+        bool damaged;
+    } cases[]{
+        {"a sound file", [](const fs::path&) {}, coins(3), false},
+        {"the newest coins damaged",
+         [](const fs::path& file) { EXPECT_GT(replaceAll(file, coins(3), coins(4)), 0); }, coins(2), true},
+        {"the last save still in its log, as a killed game leaves it",
+         [](const fs::path& file) {
+             GameInAProcess game(file);
+             EXPECT_TRUE(game.opened() && game.save(4));
+         },
+         "4", false},
+    };
+    for (const auto& [what, make, saved, damaged] : cases) {
+        SCOPED_TRACE(what);
+        const TempFolder folder;
+        const fs::path file = playedTwice(folder);
+        make(file);
+        OtherProgram other(file, kKeepingReadersOut);
+        const std::jthread lettingGo = other.endAfter(2s);
+        const Preferences preferences(file, savedValueReads);
+        EXPECT_FALSE(preferences.openFailure()) << preferences.openFailure().value_or("");
+        EXPECT_EQ(preferences.getString("coins"), saved);
+        EXPECT_EQ(preferences.movedAside().has_value(), damaged) << "checked as any start checks it";
+        EXPECT_EQ(preferences.lostAny(), damaged);
+    }
+}
+
+TEST(Storage, AQuitWritesOnceALockThatKeptTheFileClosedSinceTheStartPasses) {
+    using namespace std::chrono_literals;
+    const TempFolder folder;
+    const fs::path file = playedTwice(folder);
+    OtherProgram other(file, kKeepingReadersOut);
+    {
+        Preferences preferences(file, savedValueReads);
+        ASSERT_TRUE(preferences.openFailure()) << "longer than a start waits";
+        preferences.setString("coins", coins(7));
+        EXPECT_THROW(preferences.flush(), platform::DatabaseError) << "no frame waits";
+        const std::jthread lettingGo = other.endAfter(1s);
+        const platform::Unsaved unsaved = preferences.flushBeforeQuit();
+        EXPECT_TRUE(unsaved.keys.empty()) << unsaved.message();
+    }
+    const Preferences reopened(file, savedValueReads);
+    EXPECT_EQ(reopened.getString("coins"), coins(7));
+    EXPECT_TRUE(reopened.unsavedInLastRun().empty());
+}
+
 TEST(Storage, EachFileThatIsNoDatabaseIsMovedAsideIntact) {
     const TempFolder folder;
     std::map<std::filesystem::path, std::string> kept;

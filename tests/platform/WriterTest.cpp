@@ -197,7 +197,11 @@ TEST(Writer, AStoreThatALockKeptClosedAtTheStartIsOpenedLaterAndNothingWaitsForI
     std::optional<OtherProgram> other(
         std::in_place, file,
         std::vector<std::string>{"PRAGMA locking_mode = EXCLUSIVE", "BEGIN EXCLUSIVE", "COMMIT"});
-    Preferences preferences(file, savedValueReads);
+    std::optional<Preferences> started;
+    EXPECT_LT(timeOf([&] { started.emplace(file, savedValueReads); }),
+              platform::SaveFile::kOpeningPatience + kPastPatience)
+        << "one deadline for every wait of the start";
+    Preferences& preferences = *started;
     ASSERT_TRUE(preferences.openFailure());
     EXPECT_EQ(preferences.getString("levels"), "[60]") << "read as it stands";
     preferences.setString("coins", "1");

@@ -49,6 +49,13 @@ OtherProgram::~OtherProgram() {
     end();
 }
 
+std::jthread OtherProgram::endAfter(std::chrono::milliseconds wait) {
+    return std::jthread([this, wait] {
+        std::this_thread::sleep_for(wait);
+        end();
+    });
+}
+
 void OtherProgram::end() {
     if (mRelease >= 0)
         close(mRelease);

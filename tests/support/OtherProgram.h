@@ -2,8 +2,10 @@
 // as they do in play, where SQLite waits for them.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace tavorin::test {
@@ -21,6 +23,8 @@ public:
 
     /// Ends it now.
     void end();
+    /// Ends it once the time has passed, on a thread that the caller keeps until then.
+    std::jthread endAfter(std::chrono::milliseconds wait);
 
 private:
     int mId = -1;

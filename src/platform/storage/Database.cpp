@@ -132,7 +132,7 @@ void Database::query(std::string_view sql, const std::vector<SqlValue>& argument
 
 bool Database::run(std::string_view sql, const std::vector<SqlValue>& arguments,
                    const std::function<void(const SqlRow&)>& onRow) {
-    const StatementFiles files(*mDeadline);
+    const StatementFiles files(mDeadline.get());
     sqlite3_stmt* prepared = nullptr;
     check(sqlite3_prepare_v2(mConnection.get(), sql.data(), static_cast<int>(sql.size()), &prepared, nullptr),
           &files);
@@ -186,6 +186,9 @@ int Database::waitOut(void* patience, int tries) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(wait.until - now);
     // Through SQLite, so that the file system beneath sees the wait.
     sqlite3_sleep(static_cast<int>(std::min(sleep, left).count()));
+    // The budget is for reading: the time that the lock took is given back to it.
+    if (*wait.reading)
+        **wait.reading += std::chrono::steady_clock::now() - now;
     return 1;
 }
 

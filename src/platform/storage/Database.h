@@ -86,7 +86,7 @@ public:
     void transaction(const std::function<void()>& work);
 
     /// How long a statement waits for another program's lock before it fails, by the clock: the wait ends
-    /// then, however the sleeps between its tries fell.
+    /// then, however the sleeps between its tries fell. The wait does not count against a read budget.
     void setBusyTimeout(std::chrono::milliseconds timeout);
 
     /// The file was opened for reading only, since it may not be written: every change is refused.
@@ -97,7 +97,7 @@ public:
 
     /// From now until liftLimit(), a statement fails as cut short once the budget's time has passed: between
     /// SQLite's steps, and at each read of a page, so that the structure check too stops on a file of any
-    /// size.
+    /// size. Only reading counts: a wait for another program's lock moves the deadline on.
     void limitTo(const ReadBudget& budget);
     void liftLimit();
 
@@ -130,12 +130,14 @@ private:
     struct Patience {
         std::chrono::milliseconds timeout{0};
         std::chrono::steady_clock::time_point until;
+        /// The read budget's deadline, which each wait moves on by as long as it took.
+        Deadline* reading = nullptr;
     };
     /// SQLite's busy handler: sleeps a little longer at each try, and gives up at the deadline.
     static int waitOut(void* patience, int tries);
 
     /// Apart from the connection too, for that handler.
-    std::unique_ptr<Patience> mPatience = std::make_unique<Patience>();
+    std::unique_ptr<Patience> mPatience = std::make_unique<Patience>(Patience{.reading = mDeadline.get()});
     std::chrono::milliseconds mBudget{0};
 };
 

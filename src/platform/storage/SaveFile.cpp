@@ -77,6 +77,22 @@ void mendLogAndIndex(const fs::path& file) {
         fs::remove(log, ignored);
 }
 
+/// Waits, until the deadline at the most, for another program's lock that would keep a reader out, through a
+/// connection of its own that reads nothing but the schema's first page. Only while no connection of this
+/// process is open, for the same reason as above. Whatever else keeps the reader out is for the open to find.
+void waitOutLocks(const fs::path& file, std::chrono::steady_clock::time_point deadline) {
+    if (!isFile(file.string() + "-wal") || isLink(file))
+        return;
+    try {
+        Database reader(file, Database::Access::Read);
+        reader.setBusyTimeout(std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now()));
+        reader.query("SELECT 1 FROM sqlite_schema LIMIT 1", {}, [](const SqlRow&) {});
+    } catch (const DatabaseError&) {
+        // The open meets it again.
+    }
+}
+
 /// Whether a kept-aside name is the file itself: a second name for it, or, where the disk has no links, a
 /// copy that no write has parted from it yet.
 bool sameFile(const fs::path& file, const fs::path& aside) {
@@ -106,9 +122,8 @@ SaveFile::~SaveFile() = default;
 void SaveFile::connect() {
     mendLogAndIndex(mFile);
     mDatabase.emplace(mFile, Database::Access::Create);
-    const auto left = mWaitUntil ? std::chrono::duration_cast<std::chrono::milliseconds>(
-                                       *mWaitUntil - std::chrono::steady_clock::now())
-                                 : kOpeningPatience;
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(mDeadline - std::chrono::steady_clock::now());
     mDatabase->setBusyTimeout(std::max(left, std::chrono::milliseconds::zero()));
 }
 
@@ -129,6 +144,7 @@ std::vector<fs::path> SaveFile::leftovers() const {
 void SaveFile::open(const std::function<void(Recovery&)>& gathered) {
     mDatabase.reset();
     mUnchecked = false;
+    mDeadline = mWaitUntil.value_or(std::chrono::steady_clock::now() + kOpeningPatience);
     if (mFile == Database::kInMemory) {
         connect();
         prepare();
@@ -154,7 +170,8 @@ void SaveFile::open(const std::function<void(Recovery&)>& gathered) {
     // Before the connection opens: closing any descriptor of a file drops every lock that the process holds
     // on it, SQLite's among them, and another program would then take the log for unused and delete it.
     // Before anything is written too: a write to a log that SQLite reads only in part would overwrite the
-    // rest.
+    // rest. And once a lock that keeps readers out has passed, so that what is read is what it left.
+    waitOutLocks(mFile, mDeadline);
     mFound =
         recover({.file = mFile, .copy = copyFile(), .leftovers = left, .replacement = replacement}, mCheck);
     bool structureSound = true;

@@ -36,7 +36,7 @@ public:
     /// holds what its target and the target's log hold.
     void open(const std::function<void(Recovery&)>& gathered = {});
     /// Until when the next open() waits for another program's lock, every step of it together; without a
-    /// deadline each step waits as long as the opening patience.
+    /// deadline it waits as long as the opening patience, in all.
     void waitForLocksUntil(std::chrono::steady_clock::time_point deadline) { mWaitUntil = deadline; }
     bool isOpen() const { return mDatabase.has_value(); }
     /// The last open() could not check the file, kept out by a lock or stopped by the clock: it left the file
@@ -73,6 +73,8 @@ private:
     Recovery mFound;
     std::optional<std::filesystem::path> mMovedAside;
     std::optional<std::chrono::steady_clock::time_point> mWaitUntil;
+    /// The current open's, for every wait of it.
+    std::chrono::steady_clock::time_point mDeadline;
     bool mUnchecked = false;
 };
 

@@ -183,7 +183,7 @@ const char* sqlFileSystem() {
     return kName;
 }
 
-StatementFiles::StatementFiles(Deadline deadline) : mOuter(tStatement), mDeadline(deadline) {
+StatementFiles::StatementFiles(const Deadline* deadline) : mOuter(tStatement), mDeadline(deadline) {
     tStatement = this;
 }
 
@@ -200,7 +200,7 @@ bool StatementFiles::outOfRoom() const {
 }
 
 bool StatementFiles::mayRead() {
-    if (mDeadline && std::chrono::steady_clock::now() >= *mDeadline)
+    if (mDeadline && *mDeadline && std::chrono::steady_clock::now() >= **mDeadline)
         mReadRefused = true;
     return !mReadRefused;
 }

@@ -18,8 +18,9 @@ class StatementFiles {
 public:
     using Deadline = std::optional<std::chrono::steady_clock::time_point>;
 
-    /// Once the deadline has passed, every read fails as interrupted.
-    explicit StatementFiles(Deadline deadline = std::nullopt);
+    /// Once the deadline has passed, every read fails as interrupted. The deadline is read at each read,
+    /// since a wait for another program's lock moves it.
+    explicit StatementFiles(const Deadline* deadline = nullptr);
     ~StatementFiles();
     StatementFiles(const StatementFiles&) = delete;
     StatementFiles& operator=(const StatementFiles&) = delete;
@@ -38,7 +39,7 @@ public:
 
 private:
     StatementFiles* mOuter;
-    Deadline mDeadline;
+    const Deadline* mDeadline;
     int mFailureCause = 0;
     bool mReadRefused = false;
 };
