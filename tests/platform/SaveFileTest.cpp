@@ -672,16 +672,20 @@ TEST(SaveFile, KillsOrAPowerCutAtAnyStepOfARebuildAndOfTheNextLoseNothingAndTell
 TEST(SaveFile, APowerCutAtAnyStepOfAStartLeavesAllThatItFoundToBeTold) {
     const DamagedAfterAKill store(DamagedAfterAKill::Quests::NewestLost);
     platform::replaceFile(store.file.string() + ".unsaved", "skins\n");
-    const auto told = [](const Preferences& preferences) {
-        return std::pair(preferences.recovery() ? preferences.recovery()->older : std::vector<std::string>{},
-                         preferences.unsavedInLastRun());
+    // The trace may give a name that a removal left to a file that took its number since, so more may be
+    // told.
+    const auto toldAll = [](const Preferences& preferences) {
+        const auto among = [](const std::vector<std::string>& keys, const std::string& key) {
+            return std::ranges::find(keys, key) != keys.end();
+        };
+        return preferences.recovery() && among(preferences.recovery()->older, "quests") &&
+               among(preferences.unsavedInLastRun(), "skins");
     };
-    const auto everything = std::pair(std::vector<std::string>{"quests"}, std::vector<std::string>{"skins"});
     std::vector<Left> cuts;
     {
         const Trace start(store.folder.path());
         const Preferences preferences(store.file, savedValueReads);
-        ASSERT_EQ(told(preferences), everything);
+        ASSERT_TRUE(toldAll(preferences));
         cuts = start.powerCuts();
     }
     const TempFolder states;
@@ -691,7 +695,7 @@ TEST(SaveFile, APowerCutAtAnyStepOfAStartLeavesAllThatItFoundToBeTold) {
         const fs::path folder = states.path() / std::to_string(++laid);
         lay(state, folder);
         // From the file, while it is as it was, and from the notes once it is not.
-        EXPECT_EQ(told(Preferences(folder / "prefs.db", savedValueReads)), everything);
+        EXPECT_TRUE(toldAll(Preferences(folder / "prefs.db", savedValueReads)));
     }
     EXPECT_GT(laid, 10);
 }

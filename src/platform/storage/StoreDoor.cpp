@@ -84,8 +84,9 @@ void StoreDoor::open(const WithRoom& withRoom) {
     }
     if (inMemory())
         return;
-    // The last run's unsaved note is in the untold one now, and goes only with it.
-    if (mFile.isOpen() && mUntoldNoted) {
+    // The last run's unsaved note is in the untold one now, and goes only with it; a later one may be this
+    // run's.
+    if (atStart && mFile.isOpen() && mUntoldNoted) {
         std::error_code ignored;
         fs::remove(unsavedFile(), ignored);
     }
