@@ -47,8 +47,8 @@ Preferences::~Preferences() {
         mCopying.wait();
 }
 
-void Preferences::open() {
-    mDoor.open([this](const std::function<void()>& work) { withRoom(work); });
+bool Preferences::open() {
+    const bool found = mDoor.open([this](const std::function<void()>& work) { withRoom(work); });
     if (mDoor.isOpen()) {
         mReserve.keep();
         if (mDoor.database().readOnly())
@@ -59,25 +59,28 @@ void Preferences::open() {
         mRefused = mDoor.openFailure();
     }
     // What was found, whether the file opened or not: a file that cannot be opened is read as it stands.
-    const Recovery& found = mDoor.found();
+    const Recovery& gathered = mDoor.found();
     mEntries.clear();
-    for (const auto& [key, restored] : found.rows)
+    for (const auto& [key, restored] : gathered.rows)
         mEntries.insert_or_assign(key, restored.row.value);
     mRead = mEntries;
-    mLastSequence = std::max(mLastSequence, found.lastSequence);
+    mLastSequence = std::max(mLastSequence, gathered.lastSequence);
+    return found;
 }
 
 void Preferences::openLate() {
     const Entries held = mEntries;
     const Entries read = mRead;
     // Checked, recovered, noted and told as at the start.
-    open();
+    const bool found = open();
     if (!mDoor.isOpen()) {
         mEntries = held;
         mRead = read;
         throw DatabaseError(mDoor.openFailure().value_or("the file cannot be opened"),
                             mReserve.outOfRoom() ? DatabaseFault::Full : DatabaseFault::Other);
     }
+    if (found && mLateReporter)
+        mLateReporter(lossReport());
     // A record that the file holds newer than the one read goes to its owner, which takes in the player's
     // changes made meanwhile.
     // What an owner sets meanwhile, a record that does not read kept aside, is the merge's too.

@@ -117,6 +117,11 @@ public:
     void toldOfLosses();
     /// An open, at the start or late, has found what the player has not been told yet.
     bool lossesUntold() const { return mDoor.findingsUntold(); }
+    /// From now on, a late open that finds what the player is to be told hands lossReport() to the reporter,
+    /// as the start's report is said.
+    void reportLateOpens(std::function<void(const std::vector<std::string>& lines)> reporter) {
+        mLateReporter = std::move(reporter);
+    }
 
     std::filesystem::path copyFile() const { return mDoor.copyFile(); }
     std::filesystem::path reserveFile() const { return mDoor.path().string() + ".reserve"; }
@@ -124,8 +129,9 @@ public:
 private:
     using Entries = std::map<std::string, SqlValue, std::less<>>;
 
-    /// Opens the file, or takes what can be read while it cannot be opened.
-    void open();
+    /// Opens the file, or takes what can be read while it cannot be opened; whether it found what the player
+    /// is to be told.
+    bool open();
     /// Opens the file that could not be opened before, and merges what it holds with the changes made
     /// meanwhile. Throws DatabaseError when it still cannot be opened.
     void openLate();
@@ -176,6 +182,7 @@ private:
     /// While it lives, it is the one writer: the frames' saves wait for it.
     std::unique_ptr<BackgroundWriter> mBackground;
     std::optional<Unsaved> mBackgroundResult;
+    std::function<void(const std::vector<std::string>&)> mLateReporter;
 };
 
 } // namespace tavorin::platform

@@ -66,7 +66,7 @@ void StoreDoor::readNotes() {
     }
 }
 
-void StoreDoor::open(const WithRoom& withRoom) {
+bool StoreDoor::open(const WithRoom& withRoom) {
     const bool atStart = !std::exchange(mTriedBefore, true);
     try {
         withRoom([this] {
@@ -83,7 +83,7 @@ void StoreDoor::open(const WithRoom& withRoom) {
         mOpenFault = databaseError ? databaseError->fault() : DatabaseFault::Other;
     }
     if (inMemory())
-        return;
+        return false;
     // The last run's unsaved note is in the untold one now, and goes only with it; a later one may be this
     // run's.
     if (atStart && mFile.isOpen() && mUntoldNoted) {
@@ -92,7 +92,7 @@ void StoreDoor::open(const WithRoom& withRoom) {
     }
     // A late open that fails changes nothing that is told: it is tried again.
     if (!mFile.isOpen() && !atStart)
-        return;
+        return false;
     // A file that could not be checked tells of no loss of its own: what could be read is played until it
     // opens, and only the notes of earlier runs are told. A file from which nothing is missing or older has
     // lost nothing; the failure to open it is told apart.
@@ -108,6 +108,7 @@ void StoreDoor::open(const WithRoom& withRoom) {
     } else {
         mRecovery.reset();
     }
+    return worthTelling;
 }
 
 void StoreDoor::addNotes(Recovery& found) const {

@@ -27,8 +27,8 @@ public:
     ~StoreDoor();
 
     /// Opens the file, or finds what can be read while it cannot be opened: found() holds it either way, and
-    /// openFailure() says why it did not open.
-    void open(const WithRoom& withRoom);
+    /// openFailure() says why it did not open. Whether this open found what the player is to be told.
+    bool open(const WithRoom& withRoom);
     bool isOpen() const { return mFile.isOpen(); }
     /// Only while it is open.
     Database& database() { return mFile.database(); }
