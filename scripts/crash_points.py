@@ -11,16 +11,20 @@ where nothing was damaged. strace counts a call's invocations per thread, so eac
 filter under which no other thread reaches the same count first; the trace of the kill tells where it landed.
 
 Beyond single kills: two kills in a row, the second in the start that finishes the first one's rebuild; another
-program's open, read and close of the store before a kill; a daily reward while a folder stands in the file's place,
-the file put back meanwhile, undisturbed and then killed at each call that changes the store after the file is back
-(before the late open's save is committed, the reward may be lost but not what the file held; after it, the reward
-must be kept too); a late open of a file whose quests' record is damaged, after another program's lock kept the
-start out, whose damage must be named before the kill or by the restart; and a power cut. For the last, a rebuild, a
-save during play with the last good copy after it, a late open and that late open of a damaged record are traced
-with every byte they write. Each sync (a file's data by its own fsync or fdatasync, names by the folder's) marks a
-cut: the folder keeps only what had been synced by then, then each in-order prefix of the calls made since, the last
-write whole or torn. The game starts on each distinct folder, and is judged against the newest progress that SQLite
-reads from the synced file or last good copy. Needs strace, which it installs through packages.sh where it may.
+program's open, read and close of the store before a kill; another program's brief lock, one that keeps readers out
+from before the start or one that keeps writers out as the game is told to quit, which the run must wait out and
+then open and save as any other, killed at each call; a file put back in place of a folder that kept the start out
+by plain writes, half of it and the rest a second later, as a copy by hand may write it, killed at each call; a
+daily reward while a folder stands in the file's place, the file put back meanwhile, undisturbed and then killed at
+each call that changes the store after the file is back (before the late open's save is committed, the reward may be
+lost but not what the file held; after it, the reward must be kept too); a late open of a file whose quests' record
+is damaged, after another program's lock kept the start out, whose damage must be named before the kill or by the
+restart; and a power cut. For the last, a rebuild, a save during play with the last good copy after it, a late open
+and that late open of a damaged record are traced with every byte they write. Each sync (a file's data by its own
+fsync or fdatasync, names by the folder's) marks a cut: the folder keeps only what had been synced by then, then each
+in-order prefix of the calls made since, the last write whole or torn. The game starts on each distinct folder, and
+is judged against the newest progress that SQLite reads from the synced file or last good copy.
+Needs strace, which it installs through packages.sh where it may.
 """
 
 import argparse
@@ -38,6 +42,7 @@ import sqlite3
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 from collections import Counter
 from concurrent.futures import ThreadPoolExecutor
@@ -54,7 +59,7 @@ WINS = 61
 # unopenable file is put back just as late, so that the save after it opens it.
 SETTLE_SECONDS = 4
 # Longer than a start waits for another program's lock.
-LOCKED_SECONDS = 8
+HELD_PAST_START_SECONDS = 8
 IDLE_SECONDS = 1
 POLL_SECONDS = 0.1
 LONGEST_RUN = 90
@@ -81,6 +86,7 @@ OLDER = "older than their last save: "
 ANEW = "damaged in every version, so started anew: "
 NOT_WHOLE = "could not be read whole"
 UNSAVED = ("the last run could not save ", "cannot save ")
+KEPT_OUT = "cannot open the saved state"
 
 
 @dataclass
@@ -214,6 +220,12 @@ class Scenario:
     chosen: Callable[[Call], bool] = lambda call: True
     # Whether its log holds earlier saves behind a damaged frame, which the start must bring back too.
     logged: bool = False
+    # Called with the folder before the game starts and before it is told to quit; what it returns is waited for
+    # once the run is over.
+    at_start: Callable | None = None
+    at_quit: Callable | None = None
+    # Whether the kept file is put back as a copy by hand writes it, by plain writes with pauses between them.
+    plainly: bool = False
     # An entry whose damage the player must hear of: from the run, before it was cut short, or from the restart.
     told: str | None = None
     # Another program holds the file under a lock for longer than a start waits, and lets go once the game is up.
@@ -266,9 +278,66 @@ def build_scenarios(game, scratch, names):
                                              told="DataQuest", locked=True)
     if "save" in names:
         made["save"] = Scenario("save", fresh("save"), player.records, COINS, chosen=lambda call: not copies(call))
+    if "lock-start" in names:
+        made["lock-start"] = Scenario("lock-start", fresh("lock-start"), player.records, COINS,
+                                      at_start=lambda folder: locked_for(folder, LOCKED_SECONDS, True))
+    if "lock-quit" in names:
+        made["lock-quit"] = Scenario("lock-quit", fresh("lock-quit"), player.records, COINS,
+                                     at_quit=lambda folder: locked_for(folder, LOCKED_SECONDS / 2, False))
+    if "plain-restore" in names:
+        folder, kept = kept_away(fresh("plain-restore"), scratch / "plain-restore-kept")
+        made["plain-restore"] = Scenario("plain-restore", folder, player.records, COINS, kept=kept, plainly=True)
     if "copy" in names:
         made["copy"] = Scenario("copy", fresh("copy"), player.records, COINS, chosen=copies)
     return player, [made[name] for name in names]
+
+
+# Another program's brief lock: held from before the game starts, or taken as it is told to quit.
+LOCKED_SECONDS = 2
+
+
+def locked_for(folder, seconds, readers_too):
+    """Holds a lock on the store for the given time from now, on a thread of its own: one that keeps readers out
+    too, as an sqlite3 shell in its exclusive mode does, or one that only keeps writers out. Returns the thread
+    once the lock is held, or None where it could not be taken."""
+    held, failed = threading.Event(), []
+
+    def hold():
+        try:
+            with contextlib.closing(sqlite3.connect(folder / "prefs.db", timeout=10, isolation_level=None)) as store:
+                if readers_too:
+                    store.execute("PRAGMA locking_mode = EXCLUSIVE")
+                store.execute("BEGIN EXCLUSIVE")
+                store.execute("SELECT count(*) FROM prefs").fetchone()
+                held.set()
+                time.sleep(seconds)
+                store.execute("ROLLBACK")
+        except sqlite3.Error as error:
+            failed.append(error)
+            held.set()
+
+    thread = threading.Thread(target=hold, daemon=True)
+    thread.start()
+    held.wait()
+    return None if failed else thread
+
+
+# A copy by hand: each file written in two halves, a second apart.
+PLAIN_PAUSE_SECONDS = 1
+
+
+def put_back_plainly(scenario, folder):
+    """Removes the folder that stood for the file and writes the kept files in its place as a copy by hand may,
+    by plain writes with a pause between them and no sync. Returns when it was done."""
+    (folder / "prefs.db").rmdir()
+    for path in sorted(scenario.kept.iterdir(), key=lambda path: path.name != "prefs.db"):
+        content = path.read_bytes()
+        with open(folder / path.name, "wb") as copy:
+            copy.write(content[:len(content) // 2])
+            copy.flush()
+            time.sleep(PLAIN_PAUSE_SECONDS)
+            copy.write(content[len(content) // 2:])
+    return time.time()
 
 
 def exchange(first, second):
@@ -286,6 +355,8 @@ def put_back(scenario, folder):
     strace -ttt tells the time, or None where there was nothing to put back."""
     if scenario.kept is None or not (folder / "prefs.db").is_dir():
         return None
+    if scenario.plainly:
+        return put_back_plainly(scenario, folder)
     staged = {}
     for path in scenario.kept.iterdir():
         staged[path.name] = folder / f".placing-{path.name}"
@@ -333,6 +404,7 @@ def traced_run(game, scenario, folder, options, least=SETTLE_SECONDS):
     trace = folder.parent / f"{folder.name}.trace"
     command = ["strace", "-f", "-qq", "-y", "-s0", "-o", trace, *options,
                game, "--size", "180x320", "--data-dir", folder]
+    holders = [scenario.at_start(folder)] if scenario.at_start else []
     with tempfile.TemporaryFile("w+") as errors, held(scenario, folder) as release:
         with subprocess.Popen(command, env=ENVIRONMENT, stdout=subprocess.DEVNULL, stderr=errors, text=True) as strace:
             began = started = since = time.monotonic()
@@ -346,7 +418,7 @@ def traced_run(game, scenario, folder, options, least=SETTLE_SECONDS):
                     seen, since = files, now
                 if now - began > LONGEST_RUN:
                     strace.kill()
-                elif release and now - began >= LOCKED_SECONDS and now - since >= IDLE_SECONDS:
+                elif release and now - began >= HELD_PAST_START_SECONDS and now - since >= IDLE_SECONDS:
                     release()
                     release, started = None, now
                 elif not quitting and not release and now - started >= SETTLE_SECONDS and now - since >= IDLE_SECONDS:
@@ -356,11 +428,15 @@ def traced_run(game, scenario, folder, options, least=SETTLE_SECONDS):
                     elif now - began < least:
                         continue
                     elif (pid := game_of(strace)) is not None:
+                        holders += [scenario.at_quit(folder)] if scenario.at_quit else []
                         with contextlib.suppress(ProcessLookupError):
                             os.kill(pid, signal.SIGTERM)
                         quitting = True
         errors.seek(0)
         said = errors.read()
+    for holder in holders:
+        expect(holder is not None, f"{scenario.name}: the other program could not take its lock")
+        holder.join()
     text = trace.read_text(errors="replace")
     trace.unlink()
     return text, said, placed_at
@@ -452,6 +528,9 @@ def judge(scenario, stable, folder, point, killed_said, restart):
         silent = True
     # Only the restart's words are judged: the killed run spoke before it was killed.
     false = false_words(restart.lines, records, reference, stable - scenario.damaged, scenario.sound)
+    # A brief lock is waited out: the run it met opens the store and saves as any other.
+    if point is None and (scenario.at_start or scenario.at_quit):
+        lost += [line for line in said if KEPT_OUT in line or UNSAVED[1] in line]
     story = (f"{point.call.shown if point else 'undisturbed'}: kept {found} of {want}"
              + (f", missing {missing}" if missing else "") + "; " + (" | ".join(restart.lines) or "nothing said"))
     if restart.code != 0:
@@ -1379,7 +1458,8 @@ def power_cut(game, records, scratch, options, pool, progress):
     return results
 
 
-SCENARIOS = ["rebuild-record", "rebuild-log", "late-open", "late-open-damaged", "save", "copy"]
+SCENARIOS = ["rebuild-record", "rebuild-log", "late-open", "late-open-damaged", "save", "copy", "lock-start",
+             "lock-quit", "plain-restore"]
 CHECKS = SCENARIOS + ["two-kills", "foreign-read", "late-open-reward", "power-cut"]
 
 

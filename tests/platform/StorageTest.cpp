@@ -18,6 +18,7 @@
 #include <array>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <latch>
 #include <map>
@@ -198,7 +199,7 @@ TEST(Storage, AStartWaitsOutALockThatKeepsReadersOutForTwoSecondsAndChecksTheFil
     }
 }
 
-TEST(Storage, AQuitWritesOnceALockThatKeptTheFileClosedSinceTheStartPasses) {
+TEST(Storage, AQuitWritesOnceALockThatKeptTheFileClosedSinceTheStartPassesAndNoRetryMakesAStoreOfItsOwn) {
     using namespace std::chrono_literals;
     const TempFolder folder;
     const fs::path file = playedTwice(folder);
@@ -208,6 +209,16 @@ TEST(Storage, AQuitWritesOnceALockThatKeptTheFileClosedSinceTheStartPasses) {
         ASSERT_TRUE(preferences.openFailure()) << "longer than a start waits";
         preferences.setString("coins", coins(7));
         EXPECT_THROW(preferences.flush(), platform::DatabaseError) << "no frame waits";
+        // Moved away and back, as a backup tool may, while the game tries again.
+        const fs::path away = folder.path() / "away";
+        fs::create_directory(away);
+        for (const char* ending : {"", "-wal"})
+            fs::rename(file.string() + ending, away / (file.filename().string() + ending));
+        EXPECT_THROW(preferences.flush(), platform::DatabaseError);
+        EXPECT_FALSE(fs::exists(file)) << "no store is made where one stood";
+        EXPECT_FALSE(preferences.savingRefused()) << "the file may come back";
+        for (const char* ending : {"", "-wal"})
+            fs::rename(away / (file.filename().string() + ending), file.string() + ending);
         const std::jthread lettingGo = other.endAfter(1s);
         const platform::Unsaved unsaved = preferences.flushBeforeQuit();
         EXPECT_TRUE(unsaved.keys.empty()) << unsaved.message();
@@ -215,6 +226,55 @@ TEST(Storage, AQuitWritesOnceALockThatKeptTheFileClosedSinceTheStartPasses) {
     const Preferences reopened(file, savedValueReads);
     EXPECT_EQ(reopened.getString("coins"), coins(7));
     EXPECT_TRUE(reopened.unsavedInLastRun().empty());
+}
+
+/// Plays frames of real time, for as long as given.
+void playFor(Preferences& preferences, std::chrono::milliseconds time) {
+    using namespace std::chrono_literals;
+    const auto end = std::chrono::steady_clock::now() + time;
+    for (auto last = std::chrono::steady_clock::now(); last < end;) {
+        std::this_thread::sleep_for(20ms);
+        const auto now = std::chrono::steady_clock::now();
+        preferences.tick(std::chrono::duration<double>(now - last).count());
+        last = now;
+    }
+}
+
+TEST(Storage, AFileRestoredByTwoPlainWritesASecondApartWhileTheGamePlaysLosesNothing) {
+    using namespace std::chrono_literals;
+    const TempFolder folder;
+    const fs::path file = playedTwice(folder);
+    const std::string levels = '"' + std::string(6 * kPage, 'l') + '"';
+    {
+        Preferences played(file, savedValueReads);
+        played.setString("levels", levels);
+        played.flush();
+    }
+    const std::string content = platform::readFile(file).value();
+    ASSERT_FALSE(platform::isFile(file.string() + "-wal"));
+    const FolderInItsPlace keptOut(file);
+    Preferences preferences(file, savedValueReads);
+    ASSERT_TRUE(preferences.openFailure());
+    preferences.setString("skins", "[1]");
+    fs::remove(file);
+    {
+        // As a copy by hand may write it: half, a pause, then the rest.
+        std::ofstream restore(file, std::ios::binary);
+        restore.write(content.data(), static_cast<std::streamsize>(content.size() / 2)).flush();
+        playFor(preferences, 1s);
+        EXPECT_TRUE(preferences.openFailure()) << "not opened from half of it";
+        restore.write(content.data() + content.size() / 2,
+                      static_cast<std::streamsize>(content.size() - content.size() / 2));
+    }
+    playFor(preferences, 2500ms);
+    EXPECT_FALSE(preferences.openFailure());
+    EXPECT_FALSE(preferences.movedAside());
+    EXPECT_TRUE(platform::setAside(file, platform::SaveFile::kMovedAsideSuffix).empty());
+    const Preferences reopened(file, savedValueReads);
+    EXPECT_FALSE(reopened.lostAny());
+    EXPECT_EQ(reopened.getString("coins"), coins(3)) << "not the copy's";
+    EXPECT_TRUE(reopened.getString("levels") == levels);
+    EXPECT_EQ(reopened.getString("skins"), "[1]");
 }
 
 TEST(Storage, EachFileThatIsNoDatabaseIsMovedAsideIntact) {

@@ -89,7 +89,7 @@ void BackgroundWriter::run() {
         std::optional<DatabaseError> failure;
         try {
             if (!database)
-                database.emplace(mFile, Database::Access::Create);
+                database.emplace(mFile, Database::Access::Write);
             // In slices, so that a deadline moved sooner by a quit is kept.
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             database->setBusyTimeout(std::clamp(left, std::chrono::milliseconds::zero(), kSlice));

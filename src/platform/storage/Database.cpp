@@ -87,13 +87,16 @@ Database::Database(const std::filesystem::path& file, Access access) : mName(fil
                 throw DatabaseError(each + " is a symbolic link", DatabaseFault::Other);
         }
     }
-    const int flags = access == Access::Create ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
-                      : access == Access::Read ? SQLITE_OPEN_READONLY
-                                               : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    const int flags = access == Access::Create  ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                      : access == Access::Write ? SQLITE_OPEN_READWRITE
+                      : access == Access::Read  ? SQLITE_OPEN_READONLY
+                                                : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
     const std::string name = access == Access::Unchanging ? unchangingUri(mName) : mName;
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(name.c_str(), &connection, flags, sqlFileSystem());
     mConnection.reset(connection);
+    if (result != SQLITE_OK && access == Access::Write && !isFile(mName))
+        throw DatabaseError(mName + " is gone, and is not made anew", DatabaseFault::Missing);
     check(result);
 }
 

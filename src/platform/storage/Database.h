@@ -25,7 +25,7 @@ class StatementFiles;
 using SqlValue = std::variant<std::int64_t, std::string>;
 
 /// Which of the failures that call for an answer of their own a DatabaseError is, if any.
-enum class DatabaseFault { Other, Damaged, Full, CutShort, Busy };
+enum class DatabaseFault { Other, Damaged, Full, CutShort, Busy, Missing };
 
 class DatabaseError : public std::runtime_error {
 public:
@@ -42,6 +42,8 @@ public:
     bool cutShort() const { return mFault == DatabaseFault::CutShort; }
     /// Another connection holds a lock that this one waited for in vain.
     bool busy() const { return mFault == DatabaseFault::Busy; }
+    /// The file that stood there is gone, and is not made anew.
+    bool missing() const { return mFault == DatabaseFault::Missing; }
     DatabaseFault fault() const { return mFault; }
 
 private:
@@ -70,7 +72,8 @@ private:
 class Database {
 public:
     /// Unchanging reads a file that nothing else writes, without locks and without making files beside it.
-    enum class Access { Read, Unchanging, Create };
+    /// Write never makes the file: a file that is not there fails as missing.
+    enum class Access { Read, Unchanging, Write, Create };
     static constexpr const char* kInMemory = ":memory:";
 
     /// Refuses at once, as neither damaged nor full, a file or a log or index beside it that exists and is

@@ -3,6 +3,7 @@
 #include "platform/storage/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <exception>
 #include <new>
 #include <system_error>
+#include <thread>
 
 namespace tavorin::platform {
 namespace {
@@ -93,6 +95,89 @@ void waitOutLocks(const fs::path& file, std::chrono::steady_clock::time_point de
     }
 }
 
+/// What shows that a file and its log are being written: which files they are, their sizes and the times of
+/// their last writes. A log that is missing or empty shows nothing, since the check's own connection may
+/// make one; nor does the time of a change to a file's owner, which SQLite makes to a log that it opens.
+struct Stamp {
+    struct Of {
+        ino_t inode = 0;
+        off_t size = -1;
+        std::int64_t modified = 0;
+        bool operator==(const Of&) const = default;
+    };
+    std::array<Of, 2> files;
+    bool operator==(const Stamp&) const = default;
+};
+
+std::int64_t nanoseconds(const timespec& time) {
+    return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
+}
+
+Stamp stampOf(const fs::path& file) {
+    Stamp stamp;
+    const std::array<fs::path, 2> names{file, file.string() + "-wal"};
+    for (std::size_t index = 0; index < names.size(); ++index) {
+        struct stat status {};
+        if (::stat(names[index].c_str(), &status) == 0 && (index == 0 || status.st_size > 0))
+            stamp.files[index] = {status.st_ino, status.st_size, nanoseconds(status.st_mtim)};
+    }
+    return stamp;
+}
+
+/// A file written from its start by plain writes, as a copy made by hand is, holds less than its header
+/// says until it is whole; a file too short to have a header may be the start of any.
+bool shorterThanItsHeaderSays(const fs::path& file) {
+    constexpr std::size_t kHeader = 100;
+    const std::string header = readFile(file, kHeader).value_or("");
+    if (header.size() < kHeader)
+        return true;
+    const auto number = [&header](std::size_t at, std::size_t width) {
+        std::uint64_t value = 0;
+        for (std::size_t index = at; index < at + width; ++index)
+            value = value << 8U | static_cast<unsigned char>(header[index]);
+        return value;
+    };
+    // The size in pages counts only where the file was last changed by a program that keeps it.
+    const std::uint64_t pageSize = number(16, 2) == 1 ? 65536 : number(16, 2);
+    if (number(92, 4) != number(24, 4))
+        return false;
+    return fileSize(file).value_or(0) < number(28, 4) * pageSize;
+}
+
+/// Whether the file or its log changed since the stamp, or is a file that plain writes are still filling: one
+/// written less than the given time before now, by the times the system gave it, that holds less than its
+/// header says. A time ahead of the clock says nothing.
+bool stillChanging(const fs::path& file, const Stamp& before, std::chrono::nanoseconds still) {
+    const Stamp now = stampOf(file);
+    if (now != before)
+        return true;
+    timespec clock{};
+    ::clock_gettime(CLOCK_REALTIME, &clock);
+    const std::int64_t since = nanoseconds(clock) - now.files[0].modified;
+    return now.files[0].size >= 0 && since >= 0 && since < still.count() && shorterThanItsHeaderSays(file);
+}
+
+/// Waits until the file and its log have stood still for the given time, looking every tenth of a second;
+/// whether they did before the deadline.
+bool standStill(const fs::path& file, std::chrono::steady_clock::duration still,
+                std::chrono::steady_clock::time_point deadline) {
+    constexpr std::chrono::milliseconds kLook{100};
+    Stamp stamp = stampOf(file);
+    auto since = std::chrono::steady_clock::now();
+    for (;;) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - since >= still)
+            return true;
+        if (now + kLook > deadline)
+            return false;
+        std::this_thread::sleep_for(kLook);
+        if (Stamp looked = stampOf(file); looked != stamp) {
+            stamp = looked;
+            since = std::chrono::steady_clock::now();
+        }
+    }
+}
+
 /// Whether a kept-aside name is the file itself: a second name for it, or, where the disk has no links, a
 /// copy that no write has parted from it yet.
 bool sameFile(const fs::path& file, const fs::path& aside) {
@@ -121,7 +206,8 @@ SaveFile::~SaveFile() = default;
 
 void SaveFile::connect() {
     mendLogAndIndex(mFile);
-    mDatabase.emplace(mFile, Database::Access::Create);
+    // A store that is away for a moment, moved or being restored, is not replaced by an empty one.
+    mDatabase.emplace(mFile, mStood ? Database::Access::Write : Database::Access::Create);
     const auto left =
         std::chrono::duration_cast<std::chrono::milliseconds>(mDeadline - std::chrono::steady_clock::now());
     mDatabase->setBusyTimeout(std::max(left, std::chrono::milliseconds::zero()));
@@ -145,6 +231,7 @@ void SaveFile::open(const std::function<void(Recovery&)>& gathered) {
     mDatabase.reset();
     mUnchecked = false;
     mDeadline = mWaitUntil.value_or(std::chrono::steady_clock::now() + kOpeningPatience);
+    mStood = mStood || isFile(mFile);
     if (mFile == Database::kInMemory) {
         connect();
         prepare();
@@ -167,44 +254,21 @@ void SaveFile::open(const std::function<void(Recovery&)>& gathered) {
         throw DatabaseError(mFile.string() + " is a symbolic link, and no save is written through one",
                             DatabaseFault::Other);
     }
-    // Before the connection opens: closing any descriptor of a file drops every lock that the process holds
-    // on it, SQLite's among them, and another program would then take the log for unused and delete it.
-    // Before anything is written too: a write to a log that SQLite reads only in part would overwrite the
-    // rest. And once a lock that keeps readers out has passed, so that what is read is what it left.
-    waitOutLocks(mFile, mDeadline);
-    mFound =
-        recover({.file = mFile, .copy = copyFile(), .leftovers = left, .replacement = replacement}, mCheck);
-    bool structureSound = true;
-    std::exception_ptr failure;
-    try {
-        connect();
-        mDatabase->limitTo(ReadBudget{});
-        mDatabase->checkStructure();
-        mDatabase->liftLimit();
-    } catch (const DatabaseError& error) {
-        structureSound = false;
+    // A file that is still being written, as a restore by hand may write it, is no damage yet: it is read
+    // again once it has stood still, and nothing is rebuilt or written back from a part of it.
+    for (Stamp before = stampOf(mFile);; before = stampOf(mFile)) {
+        gatherAndCheck(left, replacement);
+        if ((mFound.fileSound && mFound.behind.empty()) || !stillChanging(mFile, before, kStandingStill))
+            break;
         if (mDatabase)
-            mDatabase->liftLimit();
-        // A check that a lock kept out or the clock stopped tells nothing of the file, which stays as it is
-        // to be opened later; only a file larger than any store is not trusted without one.
-        if (!error.damaged() && !(error.cutShort() && overBudget(mFile))) {
-            mDatabase.reset();
-            failure = std::current_exception();
-            mUnchecked = error.busy() || error.cutShort();
-        }
-    } catch (const std::bad_alloc&) {
-        // A file made to cost more than there is to give is damaged like any other.
-        structureSound = false;
-    }
-    if (failure)
-        std::rethrow_exception(failure);
-    if (mFound.outOfTime && !overBudget(mFile)) {
+            mDatabase->leaveLogOnClose();
         mDatabase.reset();
-        mUnchecked = true;
-        throw DatabaseError(mFile.string() + ": its rows were not all read in time, so it is not checked yet",
-                            DatabaseFault::CutShort);
+        if (!standStill(mFile, kStandingStill, mDeadline)) {
+            mUnchecked = true;
+            throw DatabaseError(mFile.string() + " is still being written, so it is not checked yet",
+                                DatabaseFault::CutShort);
+        }
     }
-    mFound.fileSound = mFound.fileSound && structureSound;
     // Only now is anything changed. A file that stays as it was tells the next start the same by itself.
     if (gathered)
         gathered(mFound);
@@ -223,12 +287,54 @@ void SaveFile::open(const std::function<void(Recovery&)>& gathered) {
         removeWithCompanions(rebuiltFile());
 }
 
+void SaveFile::gatherAndCheck(const std::vector<fs::path>& left, const fs::path& replacement) {
+    // Before the connection opens: closing any descriptor of a file drops every lock that the process
+    // holds on it, SQLite's among them, and another program would then take the log for unused and delete
+    // it. Before anything is written too: a write to a log that SQLite reads only in part would overwrite
+    // the rest. And once a lock that keeps readers out has passed, so that what is read is what it left.
+    waitOutLocks(mFile, mDeadline);
+    mFound =
+        recover({.file = mFile, .copy = copyFile(), .leftovers = left, .replacement = replacement}, mCheck);
+    bool structureSound = true;
+    std::exception_ptr failure;
+    try {
+        connect();
+        mDatabase->limitTo(ReadBudget{});
+        mDatabase->checkStructure();
+        mDatabase->liftLimit();
+    } catch (const DatabaseError& error) {
+        structureSound = false;
+        if (mDatabase)
+            mDatabase->liftLimit();
+        // A check that a lock kept out or the clock stopped tells nothing of the file, which stays as it
+        // is to be opened later; only a file larger than any store is not trusted without one.
+        if (!error.damaged() && !(error.cutShort() && overBudget(mFile))) {
+            mDatabase.reset();
+            failure = std::current_exception();
+            mUnchecked = error.busy() || error.cutShort() || error.missing();
+        }
+    } catch (const std::bad_alloc&) {
+        // A file made to cost more than there is to give is damaged like any other.
+        structureSound = false;
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    if (mFound.outOfTime && !overBudget(mFile)) {
+        mDatabase.reset();
+        mUnchecked = true;
+        throw DatabaseError(mFile.string() + ": its rows were not all read in time, so it is not checked yet",
+                            DatabaseFault::CutShort);
+    }
+    mFound.fileSound = mFound.fileSound && structureSound;
+}
+
 void SaveFile::prepare(bool catchUp) {
     // A commit is then one append without a wait for the disk: cheap enough to happen inside a frame.
     mDatabase->execute("PRAGMA journal_mode = WAL");
     mDatabase->execute("PRAGMA synchronous = NORMAL");
     createSavedRowTable(*mDatabase);
-    // A store from before rows were checked gains the columns; its rows gain their values when next saved.
+    // A store from before rows were checked gains the columns; its rows gain their values when next
+    // saved.
     bool checked = false;
     mDatabase->query("SELECT name FROM pragma_table_info('prefs') WHERE name = 'sum'", {},
                      [&checked](const SqlRow&) { checked = true; });
@@ -238,7 +344,8 @@ void SaveFile::prepare(bool catchUp) {
             mDatabase->execute("ALTER TABLE prefs ADD COLUMN sum INTEGER");
         });
     }
-    // What the file lacks of the copy's saves is written back as it was saved, so that a new copy holds it.
+    // What the file lacks of the copy's saves is written back as it was saved, so that a new copy holds
+    // it.
     if (catchUp && !mFound.behind.empty()) {
         std::vector<SavedRow> rows;
         for (const std::string& key : mFound.behind)
@@ -254,8 +361,8 @@ void SaveFile::rebuild() {
     if (mDatabase)
         mDatabase->leaveLogOnClose();
     mDatabase.reset();
-    // A replacement that an earlier rebuild left stays until this one is durable: until then it may be all
-    // that names what that rebuild kept aside.
+    // A replacement that an earlier rebuild left stays until this one is durable: until then it may be
+    // all that names what that rebuild kept aside.
     const fs::path draft = rebuiltFile().string() + ".draft";
     try {
         removeWithCompanions(draft);
@@ -286,8 +393,8 @@ void SaveFile::rebuild() {
     try {
         if (holdsAnything(mFile))
             mMovedAside = keepAside(mFile, kMovedAsideSuffix, {"-wal"});
-        // The old log must be gone, durably, before the replacement takes the name: SQLite would read it into
-        // any file of that name.
+        // The old log must be gone, durably, before the replacement takes the name: SQLite would read it
+        // into any file of that name.
         for (const std::string_view ending : kCompanions)
             fs::remove(mFile.string().append(ending));
         syncFolder(mFile.parent_path());

@@ -22,6 +22,9 @@ public:
     /// Another program that is only looking at the file locks it for a moment: the first open waits this
     /// long.
     static constexpr std::chrono::milliseconds kOpeningPatience{5000};
+    /// A file that does not check out while it changes is checked again once it has not changed for this
+    /// long: more than the pauses of a copy made by hand.
+    static constexpr std::chrono::milliseconds kStandingStill{1500};
 
     SaveFile(std::filesystem::path file, RecordCheck check);
     SaveFile(SaveFile&&) = default;
@@ -33,14 +36,15 @@ public:
     /// caller; a file that cannot be opened is left as it was, and is not handed. found() holds the winners
     /// whether or not it opens. Throws DatabaseError when the file cannot be opened or rebuilt, and
     /// leaves the file and its log as they were; a file that is a symbolic link is never opened, and found()
-    /// holds what its target and the target's log hold.
+    /// holds what its target and the target's log hold. A file that an earlier open found is never made anew
+    /// when it is gone.
     void open(const std::function<void(Recovery&)>& gathered = {});
     /// Until when the next open() waits for another program's lock, every step of it together; without a
     /// deadline it waits as long as the opening patience, in all.
     void waitForLocksUntil(std::chrono::steady_clock::time_point deadline) { mWaitUntil = deadline; }
     bool isOpen() const { return mDatabase.has_value(); }
-    /// The last open() could not check the file, kept out by a lock or stopped by the clock: it left the file
-    /// as it is, and what it found tells of no damage.
+    /// The last open() could not check the file, kept out by a lock, stopped by the clock, or gone since an
+    /// earlier open found it: it left the file as it is, and what it found tells of no damage.
     bool unchecked() const { return mUnchecked; }
     /// Only while it is open.
     Database& database() { return *mDatabase; }
@@ -57,6 +61,11 @@ public:
 
 private:
     void connect();
+    /// Gathers every version of every entry once another program's lock has passed, connects, and checks
+    /// the file's structure. Throws DatabaseError, with the file left as it is, where the check tells
+    /// nothing of the file.
+    void gatherAndCheck(const std::vector<std::filesystem::path>& left,
+                        const std::filesystem::path& replacement);
     /// Makes the opened file ready for saves; when asked, writes into it the copy's newer saves that it
     /// lacks. Throws DatabaseError.
     void prepare(bool catchUp = false);
@@ -75,6 +84,8 @@ private:
     std::optional<std::chrono::steady_clock::time_point> mWaitUntil;
     /// The current open's, for every wait of it.
     std::chrono::steady_clock::time_point mDeadline;
+    /// An open found the file: no later one makes it anew.
+    bool mStood = false;
     bool mUnchecked = false;
 };
 
