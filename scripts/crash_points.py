@@ -397,15 +397,16 @@ def game_of(strace):
     return None
 
 
-def traced_run(game, scenario, folder, options, least=SETTLE_SECONDS):
+def traced_run(game, scenario, folder, options, least=SETTLE_SECONDS, release=None):
     """Runs the game under strace with the options, puts back a kept file or lets go of another program's lock once
     it is up, and quits it once it has settled and played for at least the given seconds. Returns the trace, stderr
-    and when the file was put back."""
+    and when the file was put back. A lock already held is let go by the release given."""
     trace = folder.parent / f"{folder.name}.trace"
     command = ["strace", "-f", "-qq", "-y", "-s0", "-o", trace, *options,
                game, "--size", "180x320", "--data-dir", folder]
     holders = [scenario.at_start(folder)] if scenario.at_start else []
-    with tempfile.TemporaryFile("w+") as errors, held(scenario, folder) as release:
+    with tempfile.TemporaryFile("w+") as errors, (
+            contextlib.nullcontext(release) if release else held(scenario, folder)) as release:
         with subprocess.Popen(command, env=ENVIRONMENT, stdout=subprocess.DEVNULL, stderr=errors, text=True) as strace:
             began = started = since = time.monotonic()
             seen, waiting, quitting, placed_at = None, scenario.kept is not None, False, None
@@ -1367,8 +1368,9 @@ def power_run(game, scenario, newest, state, scratch, said):
     if restart.code != 0:
         lost.append(f"the restart ended with {restart.code}")
     # An entry called older is false where it came back as the newest version that the traced run wrote, unless
-    # the file could not be read, when the game cannot know what it lacks.
-    false = [f"older: {key}" for key in sorted(named(restart.lines, OLDER))
+    # the file could not be read, when the game cannot know what it lacks, or it is the one damaged, which the kills
+    # do not judge either.
+    false = [f"older: {key}" for key in sorted(named(restart.lines, OLDER) - scenario.damaged)
              if readable and key in newest and records.get(key) == newest[key]]
     if scenario.sound and not state.torn:
         false += [line for line in restart.lines if MOVED_ASIDE in line]
@@ -1429,8 +1431,10 @@ def power_records(game, player, scratch, options, pool):
         with tempfile.TemporaryDirectory(dir=scratch) as work:
             folder = Path(work) / "data"
             shutil.copytree(scenario.folder, folder)
-            start, base = starting_files(folder)
-            text, said, placed_at = traced_run(game, scenario, folder, RECORDED_OPTIONS, least)
+            # What another program's lock makes beside the file is there before the run begins.
+            with held(scenario, folder) as release:
+                start, base = starting_files(folder)
+                text, said, placed_at = traced_run(game, scenario, folder, RECORDED_OPTIONS, least, release)
         ops = record_ops(text, folder, start, base, placed_at, scenario.kept)
         return (scenario, least, power_states(ops, start, base, scenario), exposure(ops, start, base),
                 said.splitlines())
@@ -1562,12 +1566,12 @@ def main():
           "named the loss. False: the restart called an entry older that came back newest, started anew one that "
           "exists, or spoke of damage to a sound store (after a power cut, one that tore no write). Copy spoiled: "
           "after the kill, the last good copy was unreadable or held less than the one before.")
-    print(f"\n{'scenario':18}{'what':>8}{'count':>7}{'kept':>7}{'lost':>7}{'false':>7}")
+    print(f"\n{'scenario':24}{'what':>8}{'count':>7}{'kept':>7}{'lost':>7}{'false':>7}")
     failed = False
     for name, what, outcomes in summary:
         lost, false = sum(not o.kept for o in outcomes), sum(bool(o.false) for o in outcomes)
         failed = failed or bool(lost or false)
-        print(f"{name:18}{what:>8}{len(outcomes):>7}{len(outcomes) - lost:>7}{lost:>7}{false:>7}")
+        print(f"{name:24}{what:>8}{len(outcomes):>7}{len(outcomes) - lost:>7}{lost:>7}{false:>7}")
     sys.exit(1 if failed else 0)
 
 
