@@ -19,11 +19,12 @@ daily reward while a folder stands in the file's place, the file put back meanwh
 each call that changes the store after the file is back (before the late open's save is committed, the reward may be
 lost but not what the file held; after it, the reward must be kept too); a late open of a file whose quests' record
 is damaged, after another program's lock kept the start out, whose damage must be named before the kill or by the
-restart; and a power cut. For the last, a rebuild, a save during play with the last good copy after it, a late open
-and that late open of a damaged record are traced with every byte they write. Each sync (a file's data by its own
-fsync or fdatasync, names by the folder's) marks a cut: the folder keeps only what had been synced by then, then each
-in-order prefix of the calls made since, the last write whole or torn. The game starts on each distinct folder, and
-is judged against the newest progress that SQLite reads from the synced file or last good copy.
+restart; and a power cut. For the last, a rebuild, a save during play with the last good copy after it, a late open,
+a late open of a file put back by plain writes, and that late open of a damaged record are traced with every byte
+they write. Each sync (a file's data by its own fsync or fdatasync, names by the folder's) marks a cut: the folder
+keeps only what had been synced by then, then each in-order prefix of the calls made since, the last write whole or
+torn. The game starts on each distinct folder, and is judged against the newest progress that SQLite reads from the
+synced file or last good copy.
 Needs strace, which it installs through packages.sh where it may.
 """
 
@@ -328,16 +329,32 @@ PLAIN_PAUSE_SECONDS = 1
 
 def put_back_plainly(scenario, folder):
     """Removes the folder that stood for the file and writes the kept files in its place as a copy by hand may,
-    by plain writes with a pause between them and no sync. Returns when it was done."""
+    by plain writes with a pause between them. Each write is synced, so that a power cut replayed from the trace
+    keeps it. Returns each step with when it was done and what the files held then, as strace -ttt tells the
+    time."""
     (folder / "prefs.db").rmdir()
+    steps, held = [], {}
     for path in sorted(scenario.kept.iterdir(), key=lambda path: path.name != "prefs.db"):
         content = path.read_bytes()
         with open(folder / path.name, "wb") as copy:
-            copy.write(content[:len(content) // 2])
-            copy.flush()
-            time.sleep(PLAIN_PAUSE_SECONDS)
-            copy.write(content[len(content) // 2:])
-    return time.time()
+            for part in [content[:len(content) // 2], content[len(content) // 2:]]:
+                copy.write(part)
+                copy.flush()
+                os.fsync(copy.fileno())
+                sync_folder(folder)
+                held[path.name] = held.get(path.name, b"") + part
+                steps.append((time.time(), dict(held)))
+                if len(held[path.name]) < len(content):
+                    time.sleep(PLAIN_PAUSE_SECONDS)
+    return steps
+
+
+def sync_folder(folder):
+    synced = os.open(folder, os.O_RDONLY | os.O_DIRECTORY)
+    try:
+        os.fsync(synced)
+    finally:
+        os.close(synced)
 
 
 def exchange(first, second):
@@ -1098,9 +1115,14 @@ def record_ops(text, folder, start, base, placed_at, kept):
     folder = str(folder)
     placed_ops = []
     if placed_at is not None:
-        placed = {path.name: (next(inodes), path.read_bytes()) for path in sorted(kept.iterdir())
-                  if store_name(path.name)}
-        placed_ops.append(Op(placed_at, "place", placed=placed))
+        # The kept files at once, or step by step as put_back_plainly wrote them.
+        steps = placed_at if isinstance(placed_at, list) else [
+            (placed_at, {path.name: path.read_bytes() for path in sorted(kept.iterdir())})]
+        numbers = {}
+        for at, held in steps:
+            placed = {name: (numbers.setdefault(name, next(inodes)), content) for name, content in held.items()
+                      if store_name(name)}
+            placed_ops.append(Op(at, "place", placed=placed))
 
     def inside(path):
         parent, _, name = path.rpartition("/")
@@ -1389,7 +1411,7 @@ def power_run(game, scenario, newest, state, scratch, said):
 
 def power_scenarios(game, player, scratch, options):
     """The folders whose runs are replayed: a rebuild, a save during play with the last good copy after it, a late
-    open, and a late open of a damaged record."""
+    open, a late open of a file put back by plain writes, and a late open of a damaged record."""
     rebuilt = build_logged(player, scratch / "power-rebuild")
     reference = read_records(rebuilt / "prefs.db")
     damage_earlier_frame(rebuilt)
@@ -1400,6 +1422,9 @@ def power_scenarios(game, player, scratch, options):
     shutil.copytree(player.folder, late)
     another_day(late)
     late, kept = kept_away(late, scratch / "power-late-open-kept")
+    restored, restored_kept = scratch / "power-plain-restore", scratch / "power-plain-restore-kept"
+    shutil.copytree(late, restored)
+    shutil.copytree(kept, restored_kept)
     damaged = scratch / "power-late-open-damaged"
     shutil.copytree(player.folder, damaged)
     damage_quests(damaged)
@@ -1407,6 +1432,8 @@ def power_scenarios(game, player, scratch, options):
         (Scenario("power-rebuild", rebuilt, reference, LOGGED_COINS, False, logged=True), SETTLE_SECONDS),
         (Scenario("power-save-copy", played, read_records(played / "prefs.db"), COINS), options.play_seconds),
         (Scenario("power-late-open", late, read_records(kept / "prefs.db"), COINS, kept=kept), SETTLE_SECONDS),
+        (Scenario("power-plain-restore", restored, read_records(restored_kept / "prefs.db"), COINS,
+                  kept=restored_kept, plainly=True), SETTLE_SECONDS),
         (Scenario("power-late-open-damaged", damaged, player.records, COINS, False, {"DataQuest"}, told="DataQuest",
                   locked=True), SETTLE_SECONDS),
     ]

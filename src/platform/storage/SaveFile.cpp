@@ -137,7 +137,8 @@ bool shorterThanItsHeaderSays(const fs::path& file) {
             value = value << 8U | static_cast<unsigned char>(header[index]);
         return value;
     };
-    // The size in pages counts only where the file was last changed by a program that keeps it.
+    // The size in pages holds only where the header says that it is current: its change counter is the one
+    // that the size was written with.
     const std::uint64_t pageSize = number(16, 2) == 1 ? 65536 : number(16, 2);
     if (number(92, 4) != number(24, 4))
         return false;
