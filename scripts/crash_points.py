@@ -1115,14 +1115,21 @@ def record_ops(text, folder, start, base, placed_at, kept):
     folder = str(folder)
     placed_ops = []
     if placed_at is not None:
-        # The kept files at once, or step by step as put_back_plainly wrote them.
+        # The kept files at once, or step by step as put_back_plainly wrote them: a file's first part takes its
+        # name, and the rest goes into the same file, synced, whatever has taken the name meanwhile.
         steps = placed_at if isinstance(placed_at, list) else [
             (placed_at, {path.name: path.read_bytes() for path in sorted(kept.iterdir())})]
-        numbers = {}
+        numbers, before = {}, {}
         for at, held in steps:
-            placed = {name: (numbers.setdefault(name, next(inodes)), content) for name, content in held.items()
-                      if store_name(name)}
-            placed_ops.append(Op(at, "place", placed=placed))
+            held = {name: content for name, content in held.items() if store_name(name)}
+            if fresh := {name: content for name, content in held.items() if name not in numbers}:
+                placed_ops.append(Op(at, "place", placed={name: (numbers.setdefault(name, next(inodes)), content)
+                                                          for name, content in fresh.items()}))
+            for name, content in held.items():
+                if name in before and content != before[name]:
+                    placed_ops += [Op(at, "write", numbers[name], offset=len(before[name]),
+                                      data=content[len(before[name]):]), Op(at, "sync", numbers[name])]
+            before = held
 
     def inside(path):
         parent, _, name = path.rpartition("/")
@@ -1132,8 +1139,9 @@ def record_ops(text, folder, start, base, placed_at, kept):
     for at, body in calls:
         while placed_ops and placed_ops[0].at <= at:
             op = placed_ops.pop(0)
-            names.pop("prefs.db", None)
-            names.update({name: inode for name, (inode, _) in op.placed.items()})
+            if op.kind == "place":
+                names.pop("prefs.db", None)
+                names.update({name: inode for name, (inode, _) in op.placed.items()})
             ops.append(op)
         found = CALL_TEXT.match(body)
         if not found or int(found[3]) < 0:
@@ -1394,7 +1402,11 @@ def power_run(game, scenario, newest, state, scratch, said):
     # do not judge either.
     false = [f"older: {key}" for key in sorted(named(restart.lines, OLDER) - scenario.damaged)
              if readable and key in newest and records.get(key) == newest[key]]
-    if scenario.sound and not state.torn:
+    # A cut between the writes of a copy by hand leaves half of the file, which is damaged indeed.
+    whole = (scenario.kept / "prefs.db").read_bytes() if scenario.plainly else b""
+    part = state.files.get("prefs.db")
+    halved = isinstance(part, bytes) and len(part) < len(whole) and whole.startswith(part)
+    if scenario.sound and not state.torn and not halved:
         false += [line for line in restart.lines if MOVED_ASIDE in line]
     told = told_of(restart.lines)
     silent = bool(lost) and not any(NOT_WHOLE in line for line in restart.lines) and not any(
