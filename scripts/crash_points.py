@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 """Kills the real program at every call that changes its saves, one call at a time, and judges the next start.
 
-Each scenario is a fresh data folder made from one long-played player: 4321 coins, 61 won levels in the file and
-60 in its last good copy. One run under strace lists every call that changes the store (a rename, link, unlink,
-sync, truncate or write of a prefs.db* file or of the folder, and each open that creates or truncates one). Then,
-for each of those calls, a run is killed by strace exactly there, and the program is started again undisturbed and
-quit. The store it leaves must hold the newest sound version of the player's progress, and what the restart says
-on stderr must be true: no entry called older that came back newest, none started anew that exists, and no word of
-damage where nothing was damaged. strace counts a call's invocations per thread, so each kill is aimed through a
-path filter under which no other thread reaches the same count first; the trace of the kill tells where it landed.
+Each scenario is a fresh data folder made from one long-played player: 4321 coins, 61 won levels in the file and 60
+in its last good copy. One run under strace lists every call that changes the store (a rename, link, unlink, sync,
+truncate or write of a prefs.db* file or of the folder, and each open that creates or truncates one). Then, for each
+of those calls, a run is killed by strace exactly there, and the program is started again undisturbed and quit. The
+store it leaves must hold the newest sound version of the player's progress, and what the restart says on stderr
+must be true: no entry called older that came back newest, none started anew that exists, and no word of damage
+where nothing was damaged. strace counts a call's invocations per thread, so each kill is aimed through a path
+filter under which no other thread reaches the same count first; the trace of the kill tells where it landed.
 
 Beyond single kills: two kills in a row, the second in the start that finishes the first one's rebuild; another
 program's open, read and close of the store before a kill; another program's brief lock, one that keeps readers out
@@ -17,12 +17,14 @@ then open and save as any other, killed at each call; a file put back in place o
 by plain writes, half of it and the rest a second later, as a copy by hand may write it, killed at each call; a
 daily reward due while a folder stands in the file's place, the file put back meanwhile, undisturbed and then killed
 at each call that changes the store after the file is back (the reward waits for the file, and may be lost until its
-own save is committed, never what the file held); and a power cut. For the last, a rebuild, a save during play with
-the last good copy after it, a late open, and a late open of a file put back by plain writes are traced with every
-byte they write. Each sync (a file's data by its own fsync or fdatasync, names by the folder's) marks a cut: the
-folder keeps only what had been synced by then, then each in-order prefix of the calls made since, the last write
-whole or torn. The game starts on each distinct folder, and is judged against the newest progress that SQLite reads
-from the synced file or last good copy.
+own save is committed, never what the file held); a late open of a file whose quests' record is damaged, after
+another program's lock kept the start out, whose damage must be named before the kill or by the restart; and a power
+cut. For the last, a rebuild, a save during play with the last good copy after it, a late open, a late open of a
+file put back by plain writes, and that late open of a damaged record are traced with every byte they write. Each
+sync (a file's data by its own fsync or fdatasync, names by the folder's) marks a cut: the folder keeps only what had
+been synced by then, then each in-order prefix of the calls made since, the last write whole or torn. The game
+starts on each distinct folder, and is judged against the newest progress that SQLite reads from the synced file or
+last good copy.
 Needs strace, which it installs through packages.sh where it may.
 """
 
@@ -56,6 +58,8 @@ WINS = 61
 # The game saves on its own a moment after it is up, so a run is left alone for a while before it is quit; an
 # unopenable file is put back just as late, so that the save after it opens it.
 SETTLE_SECONDS = 4
+# Longer than a start waits for another program's lock.
+HELD_PAST_START_SECONDS = 8
 IDLE_SECONDS = 1
 POLL_SECONDS = 0.1
 LONGEST_RUN = 90
@@ -222,10 +226,27 @@ class Scenario:
     at_quit: Callable | None = None
     # Whether the kept file is put back as a copy by hand writes it, by plain writes with pauses between them.
     plainly: bool = False
+    # An entry whose damage the player must hear of: from the run, before it was cut short, or from the restart.
+    told: str | None = None
+    # Another program holds the file under a lock for longer than a start waits, and lets go once the game is up.
+    locked: bool = False
 
 
 def copies(call):
     return "prefs.db.good" in call.shown
+
+
+def kept_away(folder, kept):
+    """The folder with a folder in its file's place, and where the file is kept until it is put back."""
+    kept.mkdir()
+    (folder / "prefs.db").rename(kept / "prefs.db")
+    (folder / "prefs.db").mkdir()
+    return folder, kept
+
+
+def untold_damage(scenario, lines):
+    """Whether the scenario's damaged entry went unnamed in the lines."""
+    return scenario.told is not None and scenario.told not in named(lines, OLDER)
 
 
 def build_scenarios(game, scratch, names):
@@ -248,11 +269,13 @@ def build_scenarios(game, scratch, names):
         expect(holding(read_records(folder / "prefs.db")) == player.file, "the damaged log still reads whole")
         made["rebuild-log"] = Scenario("rebuild-log", folder, reference, LOGGED_COINS, False, logged=True)
     if "late-open" in names:
-        folder, kept = fresh("late-open"), scratch / "late-open-kept"
-        kept.mkdir()
-        (folder / "prefs.db").rename(kept / "prefs.db")
-        (folder / "prefs.db").mkdir()
+        folder, kept = kept_away(fresh("late-open"), scratch / "late-open-kept")
         made["late-open"] = Scenario("late-open", folder, player.records, COINS, kept=kept)
+    if "late-open-damaged" in names:
+        folder = fresh("late-open-damaged")
+        damage_quests(folder)
+        made["late-open-damaged"] = Scenario("late-open-damaged", folder, player.records, COINS, False, {"DataQuest"},
+                                             told="DataQuest", locked=True)
     if "save" in names:
         made["save"] = Scenario("save", fresh("save"), player.records, COINS, chosen=lambda call: not copies(call))
     if "lock-start" in names:
@@ -262,10 +285,7 @@ def build_scenarios(game, scratch, names):
         made["lock-quit"] = Scenario("lock-quit", fresh("lock-quit"), player.records, COINS,
                                      at_quit=lambda folder: locked_for(folder, LOCKED_SECONDS / 2, False))
     if "plain-restore" in names:
-        folder, kept = fresh("plain-restore"), scratch / "plain-restore-kept"
-        kept.mkdir()
-        (folder / "prefs.db").rename(kept / "prefs.db")
-        (folder / "prefs.db").mkdir()
+        folder, kept = kept_away(fresh("plain-restore"), scratch / "plain-restore-kept")
         made["plain-restore"] = Scenario("plain-restore", folder, player.records, COINS, kept=kept, plainly=True)
     if "copy" in names:
         made["copy"] = Scenario("copy", fresh("copy"), player.records, COINS, chosen=copies)
@@ -372,6 +392,21 @@ def put_back(scenario, folder):
     return time.time()
 
 
+@contextlib.contextmanager
+def held(scenario, folder):
+    """Yields a release for the lock that another program holds on the store for the scenario, or None."""
+    if not scenario.locked:
+        yield None
+        return
+    holder = sqlite3.connect(folder / "prefs.db", isolation_level=None)
+    try:
+        for statement in ["PRAGMA locking_mode = EXCLUSIVE", "BEGIN EXCLUSIVE", "COMMIT"]:
+            holder.execute(statement)
+        yield holder.close
+    finally:
+        holder.close()
+
+
 def game_of(strace):
     """The game's process id, once strace has started it. Until its child has become the game, there is none:
     strace forks children of its own at its start, to try what the kernel lets it do, and its child runs strace
@@ -383,14 +418,16 @@ def game_of(strace):
     return None
 
 
-def traced_run(game, scenario, folder, options, least=SETTLE_SECONDS):
-    """Runs the game under strace with the options, puts back a kept file once it is up, and quits it once it has
-    settled and played for at least the given seconds. Returns the trace, stderr and when the file was put back."""
+def traced_run(game, scenario, folder, options, least=SETTLE_SECONDS, release=None):
+    """Runs the game under strace with the options, puts back a kept file or lets go of another program's lock once
+    it is up, and quits it once it has settled and played for at least the given seconds. Returns the trace, stderr
+    and when the file was put back. A lock already held is let go by the release given."""
     trace = folder.parent / f"{folder.name}.trace"
     command = ["strace", "-f", "-qq", "-y", "-s0", "-o", trace, *options,
                game, "--size", "180x320", "--data-dir", folder]
     holders = [scenario.at_start(folder)] if scenario.at_start else []
-    with tempfile.TemporaryFile("w+") as errors:
+    with tempfile.TemporaryFile("w+") as errors, (
+            contextlib.nullcontext(release) if release else held(scenario, folder)) as release:
         with subprocess.Popen(command, env=ENVIRONMENT, stdout=subprocess.DEVNULL, stderr=errors, text=True) as strace:
             began = started = since = time.monotonic()
             seen, waiting, quitting, placed_at = None, scenario.kept is not None, False, None
@@ -403,7 +440,10 @@ def traced_run(game, scenario, folder, options, least=SETTLE_SECONDS):
                     seen, since = files, now
                 if now - began > LONGEST_RUN:
                     strace.kill()
-                elif not quitting and now - started >= SETTLE_SECONDS and now - since >= IDLE_SECONDS:
+                elif release and now - began >= HELD_PAST_START_SECONDS and now - since >= IDLE_SECONDS:
+                    release()
+                    release, started = None, now
+                elif not quitting and not release and now - started >= SETTLE_SECONDS and now - since >= IDLE_SECONDS:
                     if waiting:
                         placed_at = put_back(scenario, folder)
                         waiting, started = False, now
@@ -504,6 +544,10 @@ def judge(scenario, stable, folder, point, killed_said, restart):
     whole = not any(NOT_WHOLE in line for line in said)
     silent = bool(lost or missing) and whole and not any(FACT_KEYS[name] in told for name in lost) and not (
         set(missing) & told)
+    # Told before the kill, or by the restart: a kill between the two leaves the telling to the restart.
+    if untold_damage(scenario, said):
+        lost.append(f"{scenario.told} untold")
+        silent = True
     # Only the restart's words are judged: the killed run spoke before it was killed.
     false = false_words(restart.lines, records, reference, stable - scenario.damaged, scenario.sound)
     # A brief lock is waited out: the run it met opens the store and saves as any other.
@@ -1335,8 +1379,9 @@ def exposure(ops, start, base):
     return max([worst] + never), bool(never)
 
 
-def power_run(game, scenario, newest, state, scratch):
-    """Starts the game on a folder left by a power cut and judges what it keeps and says."""
+def power_run(game, scenario, newest, state, scratch, said):
+    """Starts the game on a folder left by a power cut and judges what it keeps and says; said is what the traced
+    run said."""
     with tempfile.TemporaryDirectory(dir=scratch) as work:
         folder = Path(work) / "data"
         shutil.copytree(scenario.folder, folder, ignore=shutil.ignore_patterns("prefs.db*"))
@@ -1357,8 +1402,9 @@ def power_run(game, scenario, newest, state, scratch):
     if restart.code != 0:
         lost.append(f"the restart ended with {restart.code}")
     # An entry called older is false where it came back as the newest version that the traced run wrote, unless
-    # the file could not be read, when the game cannot know what it lacks.
-    false = [f"older: {key}" for key in sorted(named(restart.lines, OLDER))
+    # the file could not be read, when the game cannot know what it lacks, or it is the one damaged, which the kills
+    # do not judge either.
+    false = [f"older: {key}" for key in sorted(named(restart.lines, OLDER) - scenario.damaged)
              if readable and key in newest and records.get(key) == newest[key]]
     # A cut between the writes of a copy by hand leaves half of the file, which is damaged indeed.
     whole = (scenario.kept / "prefs.db").read_bytes() if scenario.plainly else b""
@@ -1369,6 +1415,11 @@ def power_run(game, scenario, newest, state, scratch):
     told = told_of(restart.lines)
     silent = bool(lost) and not any(NOT_WHOLE in line for line in restart.lines) and not any(
         FACT_KEYS.get(name) in told for name in lost)
+    # Once the run has told, its note goes: only a folder that still holds the note, or the damage, must tell.
+    if untold_damage(scenario, restart.lines) and (
+            untold_damage(scenario, said) or "prefs.db.untold" in state.files):
+        lost.append(f"{scenario.told} untold")
+        silent = True
     story = (f"{state.where}: kept {found} of the synced {state.durable}; "
              + (" | ".join(restart.lines) or "nothing said"))
     return Judged(not lost, silent, false, story)
@@ -1376,28 +1427,31 @@ def power_run(game, scenario, newest, state, scratch):
 
 def power_scenarios(game, player, scratch, options):
     """The folders whose runs are replayed: a rebuild, a save during play with the last good copy after it, a late
-    open, and a late open of a file put back by plain writes."""
+    open, a late open of a file put back by plain writes, and a late open of a damaged record."""
     rebuilt = build_logged(player, scratch / "power-rebuild")
     reference = read_records(rebuilt / "prefs.db")
     damage_earlier_frame(rebuilt)
     played = scratch / "power-save"
     shutil.copytree(player.folder, played)
     another_day(played)
-    late, kept = scratch / "power-late-open", scratch / "power-late-open-kept"
+    late = scratch / "power-late-open"
     shutil.copytree(player.folder, late)
     another_day(late)
-    kept.mkdir()
-    (late / "prefs.db").rename(kept / "prefs.db")
-    (late / "prefs.db").mkdir()
+    late, kept = kept_away(late, scratch / "power-late-open-kept")
     restored, restored_kept = scratch / "power-plain-restore", scratch / "power-plain-restore-kept"
     shutil.copytree(late, restored)
     shutil.copytree(kept, restored_kept)
+    damaged = scratch / "power-late-open-damaged"
+    shutil.copytree(player.folder, damaged)
+    damage_quests(damaged)
     return [
         (Scenario("power-rebuild", rebuilt, reference, LOGGED_COINS, False, logged=True), SETTLE_SECONDS),
         (Scenario("power-save-copy", played, read_records(played / "prefs.db"), COINS), options.play_seconds),
         (Scenario("power-late-open", late, read_records(kept / "prefs.db"), COINS, kept=kept), SETTLE_SECONDS),
         (Scenario("power-plain-restore", restored, read_records(restored_kept / "prefs.db"), COINS,
                   kept=restored_kept, plainly=True), SETTLE_SECONDS),
+        (Scenario("power-late-open-damaged", damaged, player.records, COINS, False, {"DataQuest"}, told="DataQuest",
+                  locked=True), SETTLE_SECONDS),
     ]
 
 
@@ -1414,16 +1468,19 @@ def starting_files(folder):
 def power_records(game, player, scratch, options, pool):
     """Starts tracing each power scenario's run with the bytes it writes, side by side with the other checks.
     Each future gives the scenario, how long it played, its distinct power-cut states with the newest records it
-    wrote, and its longest wait from a save's return to its sync."""
+    wrote, its longest wait from a save's return to its sync, and what it said."""
     def record(pair):
         scenario, least = pair
         with tempfile.TemporaryDirectory(dir=scratch) as work:
             folder = Path(work) / "data"
             shutil.copytree(scenario.folder, folder)
-            start, base = starting_files(folder)
-            text, _, placed_at = traced_run(game, scenario, folder, RECORDED_OPTIONS, least)
+            # What another program's lock makes beside the file is there before the run begins.
+            with held(scenario, folder) as release:
+                start, base = starting_files(folder)
+                text, said, placed_at = traced_run(game, scenario, folder, RECORDED_OPTIONS, least, release)
         ops = record_ops(text, folder, start, base, placed_at, scenario.kept)
-        return scenario, least, power_states(ops, start, base, scenario), exposure(ops, start, base)
+        return (scenario, least, power_states(ops, start, base, scenario), exposure(ops, start, base),
+                said.splitlines())
 
     return [pool.submit(record, pair) for pair in power_scenarios(game, player, scratch, options)]
 
@@ -1434,13 +1491,13 @@ def power_cut(game, records, scratch, options, pool, progress):
     progress.stage("power cut: the traced runs with their written bytes")
     results = []
     for record in records:
-        scenario, least, (states, newest), bound = record.result()
+        scenario, least, (states, newest), bound, said = record.result()
         sample = random.Random(scenario.name).sample(states, len(states))
         tried = sample if not options.power_states else sample[:options.power_states]
         progress.stage(f"{scenario.name}: starts after a power cut", len(tried))
 
-        def one(state, scenario=scenario, newest=newest):
-            judged = power_run(game, scenario, newest, state, scratch)
+        def one(state, scenario=scenario, newest=newest, said=said):
+            judged = power_run(game, scenario, newest, state, scratch, said)
             progress.step()
             return judged
 
@@ -1448,7 +1505,8 @@ def power_cut(game, records, scratch, options, pool, progress):
     return results
 
 
-SCENARIOS = ["rebuild-record", "rebuild-log", "late-open", "save", "copy", "lock-start", "lock-quit", "plain-restore"]
+SCENARIOS = ["rebuild-record", "rebuild-log", "late-open", "late-open-damaged", "save", "copy", "lock-start",
+             "lock-quit", "plain-restore"]
 CHECKS = SCENARIOS + ["two-kills", "foreign-read", "late-open-reward", "power-cut"]
 
 
@@ -1548,16 +1606,17 @@ def main():
           "version of the coins and wins (and of the log's earlier saves; after a power cut, of all that had been "
           "synced; after a late open or a foreign read, the coins, wins, stars and unlocks of both versions; after "
           "a kill in the late open with a daily reward, all that the file held, and the reward too once its own "
-          "save was committed). Silent: lost, and no line named the loss. False: the restart called an "
-          "entry older that came back newest, started anew one that exists, or spoke of damage to a sound store "
-          "(after a power cut, one that tore no write). Copy spoiled: after the kill, the last good copy was "
-          "unreadable or held less than the one before.")
-    print(f"\n{'scenario':18}{'what':>8}{'count':>7}{'kept':>7}{'lost':>7}{'false':>7}")
+          "save was committed), and a damaged record was named, before the kill or by the restart (after a "
+          "power cut, by the restart unless the run had named it and its note was gone). Silent: lost, and no line "
+          "named the loss. False: the restart called an entry older that came back newest, started anew one that "
+          "exists, or spoke of damage to a sound store (after a power cut, one that tore no write). Copy spoiled: "
+          "after the kill, the last good copy was unreadable or held less than the one before.")
+    print(f"\n{'scenario':24}{'what':>8}{'count':>7}{'kept':>7}{'lost':>7}{'false':>7}")
     failed = False
     for name, what, outcomes in summary:
         lost, false = sum(not o.kept for o in outcomes), sum(bool(o.false) for o in outcomes)
         failed = failed or bool(lost or false)
-        print(f"{name:18}{what:>8}{len(outcomes):>7}{len(outcomes) - lost:>7}{lost:>7}{false:>7}")
+        print(f"{name:24}{what:>8}{len(outcomes):>7}{len(outcomes) - lost:>7}{lost:>7}{false:>7}")
     sys.exit(130 if stopped else 1 if failed else 0)
 
 

@@ -23,8 +23,12 @@ Preferences openPreferences(const std::filesystem::path& dataFolder, const Recor
 Desktop::Desktop(const std::filesystem::path& dataFolder, const WindowOptions& options,
                  const RecordCheck& check)
     : lock(dataFolder), window(options), preferences(openPreferences(dataFolder, check)) {
-    for (const std::string& line : preferences.lossReport())
-        fmt::print(stderr, "tavorin: {}\n", line);
+    const auto report = [](const std::vector<std::string>& lines) {
+        for (const std::string& line : lines)
+            fmt::print(stderr, "tavorin: {}\n", line);
+    };
+    report(preferences.lossReport());
+    preferences.reportLateOpens(report);
     host.device.country = localeCountry();
     host.dataFolder = std::filesystem::absolute(dataFolder);
     host.assets = shippedAssets();

@@ -720,6 +720,37 @@ TEST(SaveFile, ACopyKeptAsideIsWholeAndSyncedBeforeItTakesItsName) {
     fs::remove(other);
 }
 
+TEST(SaveFile, APowerCutAtAnyStepOfAStartLeavesAllThatItFoundToBeTold) {
+    const DamagedAfterAKill store(DamagedAfterAKill::Quests::NewestLost);
+    platform::replaceFile(store.file.string() + ".unsaved", "skins\n");
+    // The trace may give a name that a removal left to a file that took its number since, so more may be
+    // told.
+    const auto toldAll = [](const Preferences& preferences) {
+        const auto among = [](const std::vector<std::string>& keys, const std::string& key) {
+            return std::ranges::find(keys, key) != keys.end();
+        };
+        return preferences.recovery() && among(preferences.recovery()->older, "quests") &&
+               among(preferences.unsavedInLastRun(), "skins");
+    };
+    std::vector<Left> cuts;
+    {
+        const Trace start(store.folder.path());
+        const Preferences preferences(store.file, savedValueReads);
+        ASSERT_TRUE(toldAll(preferences));
+        cuts = start.powerCuts();
+    }
+    const TempFolder states;
+    std::size_t laid = 0;
+    for (const Left& state : cuts) {
+        SCOPED_TRACE(namesOf(state));
+        const fs::path folder = states.path() / std::to_string(++laid);
+        lay(state, folder);
+        // From the file, while it is as it was, and from the notes once it is not.
+        EXPECT_TRUE(toldAll(Preferences(folder / "prefs.db", savedValueReads)));
+    }
+    EXPECT_GT(laid, 10);
+}
+
 // Hard links are refused to a user who neither owns a file nor may write it; that user's largest file is
 // what runs out, as a nearly full disk without links runs out for the copy that keeps a file aside.
 TEST(SaveFile, ACopyKeptAsideThatFindsNoRoomIsNoRoomAndLeavesNoNumberedPart) {

@@ -22,6 +22,7 @@
 #include <functional>
 #include <latch>
 #include <map>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -553,6 +554,76 @@ TEST(Storage, WhatAStartFoundIsToldByEveryStartUntilThePlayerHasHeardIt) {
     EXPECT_TRUE(third.lossReport().empty());
 }
 
+TEST(Storage, ALateOpenChecksKeepsAsideNotesAndTellsAsAStartDoes) {
+    const TempFolder folder;
+    const auto file = folder.path() / "prefs.db";
+    for (const std::string& saved : {coins(1), coins(2)}) {
+        // The second start's last good copy holds the first coins.
+        Preferences preferences(file, savedValueReads);
+        preferences.setString("coins", saved);
+        preferences.flush();
+    }
+    ASSERT_GT(replaceAll(file, coins(2), coins(3)), 0);
+    const auto toldOlderCoins = [](const Preferences& preferences) {
+        return preferences.lossesUntold() && preferences.recovery() &&
+               preferences.recovery()->older == std::vector<std::string>{"coins"};
+    };
+    {
+        std::optional<OtherProgram> other(
+            std::in_place, file,
+            std::vector<std::string>{"PRAGMA locking_mode = EXCLUSIVE", "BEGIN EXCLUSIVE", "COMMIT"});
+        Preferences preferences(file, savedValueReads);
+        ASSERT_TRUE(preferences.openFailure());
+        EXPECT_FALSE(preferences.lostAny()) << "a lock is no damage";
+        EXPECT_FALSE(preferences.lossesUntold());
+        preferences.setString("skins", "[1]");
+        other.reset();
+        preferences.tick(Preferences::kLongestRetry);
+        ASSERT_FALSE(preferences.openFailure()) << "opened late";
+        EXPECT_TRUE(preferences.movedAside());
+        EXPECT_TRUE(toldOlderCoins(preferences));
+        EXPECT_EQ(preferences.getString("coins"), coins(1));
+        // Ended before the player is told.
+    }
+    {
+        Preferences next(file, savedValueReads);
+        EXPECT_FALSE(next.movedAside());
+        EXPECT_TRUE(toldOlderCoins(next)) << "noted by the late open";
+        EXPECT_EQ(next.getString("skins"), "[1]");
+        next.toldOfLosses();
+    }
+    const Preferences told(file, savedValueReads);
+    EXPECT_FALSE(told.lostAny());
+    EXPECT_FALSE(told.lossesUntold());
+}
+
+TEST(Storage, EveryStartReadsTheNoteOfWhatIsUntoldWhetherTheFileOpensOrNot) {
+    const TempFolder folder;
+    const auto file = folder.path() / "prefs.db";
+    {
+        Preferences made(file, savedValueReads);
+        made.setString("coins", coins(1));
+        made.flush();
+    }
+    platform::replaceFile(file.string() + ".untold", "older coins\nunsaved skins\n");
+    {
+        // The player hears only that nothing can be saved yet, and the note with it.
+        const OtherProgram other(
+            file, std::vector<std::string>{"PRAGMA locking_mode = EXCLUSIVE", "BEGIN EXCLUSIVE", "COMMIT"});
+        const Preferences kept(file, savedValueReads);
+        ASSERT_TRUE(kept.openFailure());
+        ASSERT_TRUE(kept.recovery());
+        EXPECT_EQ(kept.recovery()->older, std::vector<std::string>{"coins"});
+        EXPECT_EQ(kept.unsavedInLastRun(), std::vector<std::string>{"skins"});
+        EXPECT_TRUE(kept.lossesUntold());
+    }
+    EXPECT_TRUE(platform::isFile(file.string() + ".untold")) << "it was not told";
+    Preferences next(file, savedValueReads);
+    EXPECT_TRUE(next.lostAny());
+    next.toldOfLosses();
+    EXPECT_FALSE(platform::isFile(file.string() + ".untold"));
+}
+
 TEST(Storage, AStartThatCannotOpenTheFileLeavesNothingNotedForTheNextToTell) {
     const TempFolder folder;
     const auto file = folder.path() / "prefs.db";
@@ -663,10 +734,18 @@ TEST(Storage, AFileThatOnlyLacksTheCopysLastSaveTakesItBackWithoutBeingCalledDam
             EXPECT_EQ(line.find("did not check out"), std::string::npos) << line;
         }
     }
-    const Preferences reopened(file, savedValueReads);
-    EXPECT_FALSE(reopened.recovery()) << "the file holds the copy's save again";
-    EXPECT_EQ(reopened.getString("coins"), coins(3));
-    EXPECT_EQ(reopened.getString("skins"), "[1]");
+    {
+        // The file holds the copy's save again, and only the note tells of it, until the player has heard.
+        Preferences reopened(file, savedValueReads);
+        ASSERT_TRUE(reopened.recovery());
+        EXPECT_EQ(reopened.recovery()->behind, std::vector<std::string>{"coins"});
+        EXPECT_FALSE(reopened.movedAside());
+        reopened.toldOfLosses();
+    }
+    const Preferences told(file, savedValueReads);
+    EXPECT_FALSE(told.recovery());
+    EXPECT_EQ(told.getString("coins"), coins(3));
+    EXPECT_EQ(told.getString("skins"), "[1]");
 }
 
 TEST(Storage, AKilledGameWhoseRecordsSpillOntoOverflowPagesOpensAsItIs) {

@@ -17,6 +17,7 @@
 #include "screens/levels/UILevel.h"
 #include "support/FolderInItsPlace.h"
 #include "support/FullDisk.h"
+#include "support/OtherProgram.h"
 #include "support/Play.h"
 #include "support/SavedRows.h"
 
@@ -427,6 +428,76 @@ TEST(LostSaves, AFileThatOpensLateKeepsEveryWinCoinAndSkinOfBothItsVersionAndThi
         expectBoth();
         EXPECT_FALSE(notice());
     }
+}
+
+TEST(LostSaves, WhatALateOpenFindsIsToldOnceAsAtTheStartOverTheScreenThatIsUp) {
+    constexpr int kFileCoins = kCoins + 5;
+    TestGame game(withCoins(kCoins, withProgress(kWonLevels, 3)));
+    // The last good copy made at this start holds the coins before the last five.
+    game.restart();
+    DataUser::Instance().AddUserCoins(kFileCoins - kCoins);
+    const fs::path file = game.dataFolder() / "prefs.db";
+    std::optional<OtherProgram> other;
+    game.restart(Greetings::Kept, [&] {
+        // The coins' record damaged, and the file locked by another program for longer than a start waits.
+        std::size_t damaged = 0;
+        for (const fs::path& each : {file, fs::path(file.string() + "-wal")}) {
+            if (fs::exists(each))
+                damaged += replaceAll(each, R"("coins":)" + std::to_string(kFileCoins),
+                                      R"("coins":)" + std::to_string(kFileCoins + 1));
+        }
+        ASSERT_GT(damaged, 0);
+        other.emplace(
+            file, std::vector<std::string>{"PRAGMA locking_mode = EXCLUSIVE", "BEGIN EXCLUSIVE", "COMMIT"});
+    });
+    ASSERT_TRUE(preferences().openFailure());
+    ZQ::ZQCommonMsgDialog* told = notice();
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->uiContent->text().find("damaged"), std::string::npos) << "a lock is no damage";
+    while (!game.control().uiHome->GetFloatSonDialog().empty()) {
+        game.control().uiHome->topmost().Close(false);
+        game.frames(2);
+    }
+    game.tap("Play");
+    game.settle();
+    ASSERT_TRUE(game.control().uiLevel->IsShow());
+
+    other.reset();
+    ASSERT_TRUE(game.waitUntil([] { return !preferences().openFailure(); }, 2 * Preferences::kLongestRetry));
+    game.frames(2);
+    EXPECT_EQ(game.coins(), kCoins);
+    EXPECT_TRUE(preferences().movedAside());
+    told = notice();
+    ASSERT_TRUE(told);
+    EXPECT_EQ(&game.control().uiLevel->topmost(), told) << "over the level screen";
+    EXPECT_NE(told->uiContent->text().find("Your saved progress was damaged. Your coins came back as saved a "
+                                           "little earlier."),
+              std::string::npos)
+        << told->uiContent->text();
+    game.tap("OK");
+    game.settle();
+    EXPECT_FALSE(notice()) << "told once";
+    game.restart(Greetings::Kept);
+    EXPECT_FALSE(notice());
+    EXPECT_EQ(game.coins(), kCoins);
+}
+
+TEST(LostSaves, ARecordThatDoesNotReadAtALateOpenIsKeptAsideAsAtTheStart) {
+    const std::string unreadable = R"({"quests":"none"})";
+    TestGame game(withCoins(kCoins));
+    const fs::path file = game.dataFolder() / "prefs.db";
+    std::optional<FolderInItsPlace> keptOut;
+    game.restart(Greetings::Dismissed, [&] {
+        writeEntry(file, "DataQuest", unreadable);
+        keptOut.emplace(file);
+    });
+    ASSERT_TRUE(preferences().openFailure());
+    const std::string quests = preferences().getString("DataQuest");
+    keptOut->putBack();
+    ASSERT_TRUE(game.waitUntil([] { return !preferences().openFailure(); }, 2 * Preferences::kLongestRetry));
+    EXPECT_EQ(game.saved("DataQuest.damaged"), unreadable);
+    EXPECT_EQ(game.saved("DataQuest"), quests) << "the player's quests stay";
+    EXPECT_EQ(game.logged("cannot read the saved record DataQuest"), 1);
 }
 
 TEST(LostSaves, AFileThatIsNoFileIsToldAsUnreadableNotAsDamaged) {

@@ -23,11 +23,16 @@ using TextReplay = std::function<void(const std::string& file)>;
 
 void replayAtLateOpen(const Object& owner, std::string_view key, TextReplay replay);
 
+/// A text that does not read as the record is kept aside, as at the start's read.
+void keepAsideAtLateOpen(std::string_view key, const std::string& text, std::string_view reason);
+
 template <class T>
-std::optional<T> readAs(std::string_view text) {
+std::optional<T> readAs(std::string_view text, std::string* why = nullptr) {
     try {
         return parseRecord<T>(text);
-    } catch (const RecordError&) {
+    } catch (const RecordError& error) {
+        if (why)
+            *why = error.what();
         return std::nullopt;
     }
 }
@@ -36,31 +41,36 @@ std::optional<T> readAs(std::string_view text) {
 
 /// From now on, when the file opens late and holds the record newer than it was read, the record is merged by
 /// the rule from this base, and the owner takes the result in place of its own, to show from the next frame;
-/// a taker that asks for them is handed the three versions too.
-/// A file's version that does not read as the record leaves the owner's, which sets it aside at its next
-/// read.
+/// a taker that asks for them is handed the three versions too. A file's version that does not read as the
+/// record leaves the owner's, and is kept under its key plus ".damaged", as a start keeps it.
 template <class T, class Owner, class Take>
 void mergeAtLateOpen(Owner& owner, std::string_view key, T base, std::type_identity_t<MergeRule<T>> rule,
                      Take take) {
-    detail::mergeAtLateOpen(owner, key,
-                            [life = Ref<Object>(owner), base = std::move(base), rule, take = std::move(take)](
-                                const std::string& fileText, const std::string* heldText) mutable {
-                                // A store that has not saved its record since the start holds it as it was.
-                                const std::optional<T> file = detail::readAs<T>(fileText);
-                                const std::optional<T> held = heldText ? detail::readAs<T>(*heldText) : base;
-                                if (!file || !held)
-                                    return std::optional(file || !heldText ? fileText : *heldText);
-                                std::optional<T> merged = rule(Versions<T>{base, *file, *held});
-                                if (life) {
-                                    if constexpr (std::is_invocable_v<Take&, T, const Versions<T>&>)
-                                        take(merged.value_or(*file), Versions<T>{base, *file, *held});
-                                    else
-                                        take(merged.value_or(*file));
-                                }
-                                // Both sides now hold the file's version: a later merge starts from it.
-                                base = *file;
-                                return merged ? std::optional(recordText(*merged)) : std::nullopt;
-                            });
+    detail::mergeAtLateOpen(
+        owner, key,
+        [life = Ref<Object>(owner), key = std::string(key), base = std::move(base), rule,
+         take = std::move(take)](const std::string& fileText, const std::string* heldText) mutable {
+            // A store that has not saved its record since the start holds it as it was.
+            std::string why;
+            const std::optional<T> file = detail::readAs<T>(fileText, &why);
+            if (!file && !fileText.empty())
+                detail::keepAsideAtLateOpen(key, fileText, why);
+            const std::optional<T> held = heldText ? detail::readAs<T>(*heldText) : base;
+            if (!file)
+                return std::optional(heldText ? *heldText : recordText(base));
+            if (!held)
+                return std::optional(fileText);
+            std::optional<T> merged = rule(Versions<T>{base, *file, *held});
+            if (life) {
+                if constexpr (std::is_invocable_v<Take&, T, const Versions<T>&>)
+                    take(merged.value_or(*file), Versions<T>{base, *file, *held});
+                else
+                    take(merged.value_or(*file));
+            }
+            // Both sides now hold the file's version: a later merge starts from it.
+            base = *file;
+            return merged ? std::optional(recordText(*merged)) : std::nullopt;
+        });
 }
 
 /// While the file is away, an action of the player's that the file may show already, such as a purchase or a

@@ -156,6 +156,10 @@ void lostSavesTold() {
     preferences().toldOfLosses();
 }
 
+bool lostSavesUntold() {
+    return preferences().lossesUntold();
+}
+
 void detail::mergeAtLateOpen(const Object& owner, std::string_view key, TextMerge merge) {
     preferences().mergeAtLateOpen(
         std::string(key), [life = Ref<const Object>(owner), key = std::string(key), merge = std::move(merge)](
@@ -188,6 +192,12 @@ void detail::replayAtLateOpen(const Object& owner, std::string_view key, TextRep
 
 bool savedStateAway() {
     return preferences().openFailure().has_value();
+}
+
+void detail::keepAsideAtLateOpen(std::string_view key, const std::string& text, std::string_view reason) {
+    Log::error(unreadableRecordLine(key, reason));
+    // Written with the late open's own save.
+    preferences().setString(std::string(key) + std::string(kDamagedSuffix), text);
 }
 
 bool recordsMerged() {

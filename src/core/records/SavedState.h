@@ -29,6 +29,8 @@ bool savedValueReads(std::string_view key, const platform::SqlValue& value);
 std::optional<std::string> lostSavesNotice();
 /// The player has been shown that notice: the next start need not tell it again.
 void lostSavesTold();
+/// Whether an open of the saves, a late one among them, has found what the player has not heard yet.
+bool lostSavesUntold();
 
 /// While the file has not opened, what was read of it may be older than what it holds: what hangs on a saved
 /// date waits for it.

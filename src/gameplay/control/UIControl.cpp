@@ -133,16 +133,20 @@ void UIControl::OnHomeShown() {
         CountLoginDay();
     ZQ::AdLogicManager::Instance().ShowUpgradeDialog(canvas.get());
     ZQ::AdSdk::Instance().ShowBanner();
-    if (const auto notice = lostSavesNotice()) {
-        showSavesNotice(*notice, *canvas);
-        lostSavesTold();
-    }
+    TellLostSaves();
     mSavesToldAtHome = true;
 }
 
 void UIControl::CountLoginDay() {
     if (DataLogin& login = DataLogin::Instance(); login.isNewDay())
         ShowDailyLogin(loginWeekOn(login.GetContinuousLoginDays()));
+}
+
+void UIControl::TellLostSaves() {
+    if (const auto notice = lostSavesNotice())
+        showSavesNotice(*notice, *canvas);
+    // Once shown, or when there is nothing for the player to hear.
+    lostSavesTold();
 }
 
 void UIControl::onUpdate() {
@@ -152,6 +156,9 @@ void UIControl::onUpdate() {
         return;
     if (const auto notice = cannotSaveNotice())
         showSavesNotice(*notice, *canvas);
+    // A late open tells what it found as the start does, over whatever screen is up.
+    if (lostSavesUntold())
+        TellLostSaves();
     if (mLoginHeldBack && !savedStateAway()) {
         mLoginHeldBack = false;
         CountLoginDay();

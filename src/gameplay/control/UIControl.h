@@ -228,6 +228,8 @@ private:
     void CountLoginDay();
     /// Every open screen shows the records as a late open of the saves merged them.
     void ShowMerged();
+    /// What the opens of the saves found, in one notice, once.
+    void TellLostSaves();
     void RequestVideo(Callback videoCallback);
     static void ReportVideoRequest(bool shown);
 

@@ -4,7 +4,7 @@
 #include "platform/storage/Files.h"
 
 #include <algorithm>
-#include <sstream>
+#include <iterator>
 #include <utility>
 
 namespace tavorin::platform {
@@ -14,19 +14,6 @@ namespace fs = std::filesystem;
 
 /// The copy's own thread may wait for a checkpoint without a frame noticing.
 constexpr std::chrono::milliseconds kCopyPatience{1000};
-
-/// More than any note of the game's own: a longer one is read no further.
-constexpr std::size_t kLongestNote = std::size_t{64} << 10U;
-
-std::vector<std::string> readLines(const fs::path& file) {
-    std::vector<std::string> lines;
-    std::istringstream text(readFile(file, kLongestNote).value_or(""));
-    for (std::string line; std::getline(text, line);) {
-        if (!line.empty())
-            lines.push_back(line);
-    }
-    return lines;
-}
 
 bool acceptEverything(std::string_view /*key*/, const SqlValue& /*value*/) {
     return true;
@@ -38,11 +25,6 @@ bool refuses(DatabaseFault fault) {
     return fault == DatabaseFault::Other || fault == DatabaseFault::Damaged;
 }
 
-void addOnce(std::vector<std::string>& keys, std::string key) {
-    if (std::ranges::find(keys, key) == keys.end())
-        keys.push_back(std::move(key));
-}
-
 std::optional<fs::path> reserveOf(const fs::path& file) {
     if (file == Database::kInMemory)
         return std::nullopt;
@@ -52,22 +34,10 @@ std::optional<fs::path> reserveOf(const fs::path& file) {
 } // namespace
 
 Preferences::Preferences(const fs::path& file, RecordCheck check, Reserve::Room room)
-    : mFile(file, check ? std::move(check) : acceptEverything), mReserve(reserveOf(file), std::move(room)) {
-    if (inMemory()) {
-        mFile.open();
-        return;
-    }
-    mUnsavedInLastRun = readLines(unsavedFile());
-    open(true);
-    if (!mFile.isOpen())
-        return;
-    // The note has done its work once the store is open and what it says waits to be told; it stays while
-    // the file cannot be used.
-    if (mUntoldNoted) {
-        std::error_code ignored;
-        fs::remove(unsavedFile(), ignored);
-    }
-    renewCopy();
+    : mDoor(file, check ? std::move(check) : acceptEverything), mReserve(reserveOf(file), std::move(room)) {
+    open();
+    if (mDoor.isOpen())
+        renewCopy();
 }
 
 Preferences::Preferences(Preferences&&) noexcept = default;
@@ -77,56 +47,44 @@ Preferences::~Preferences() {
         mCopying.wait();
 }
 
-void Preferences::open(bool atStart) {
-    try {
-        // What a late open finds is not told, and so not noted either.
-        std::function<void(Recovery&)> note;
-        if (atStart)
-            note = [this](Recovery& found) { mUntoldNoted = noteUntold(found); };
-        withRoom([this, &note] { mFile.open(note); });
-        mOpenFailure.reset();
+bool Preferences::open() {
+    const bool found = mDoor.open([this](const std::function<void()>& work) { withRoom(work); });
+    if (mDoor.isOpen()) {
         mReserve.keep();
-        if (mFile.database().readOnly())
-            mRefused = mFile.path().string() + " may not be written";
-    } catch (const std::exception& error) {
-        mOpenFailure = error.what();
-        const auto* databaseError = dynamic_cast<const DatabaseError*>(&error);
-        mOpenFault = databaseError ? databaseError->fault() : DatabaseFault::Other;
-        if (mOpenFault == DatabaseFault::Full)
-            mReserve.ranOutOfRoom();
-        else if (refuses(mOpenFault))
-            mRefused = mOpenFailure;
+        if (mDoor.database().readOnly())
+            mRefused = mDoor.path().string() + " may not be written";
+    } else if (mDoor.openFault() == DatabaseFault::Full) {
+        mReserve.ranOutOfRoom();
+    } else if (refuses(mDoor.openFault())) {
+        mRefused = mDoor.openFailure();
     }
     // What was found, whether the file opened or not: a file that cannot be opened is read as it stands.
-    const Recovery& found = mFile.found();
+    const Recovery& gathered = mDoor.found();
     mEntries.clear();
-    for (const auto& [key, restored] : found.rows)
+    for (const auto& [key, restored] : gathered.rows)
         mEntries.insert_or_assign(key, restored.row.value);
     mRead = mEntries;
-    mLastSequence = std::max(mLastSequence, found.lastSequence);
-    // A file from which nothing is missing or older has lost nothing; the failure to open it is told apart. A
-    // file that could not be checked tells of no loss: what could be read is played until it opens.
-    if (!mFile.unchecked() &&
-        (((!found.fileSound || found.noted) && (mFile.isOpen() || found.incomplete())) ||
-         !found.behind.empty()))
-        mRecovery = found;
+    mLastSequence = std::max(mLastSequence, gathered.lastSequence);
+    return found;
 }
 
 void Preferences::openLate() {
     const Entries held = mEntries;
     const Entries read = mRead;
-    const std::optional<Recovery> told = mRecovery;
-    open();
-    mRecovery = told;
-    if (!mFile.isOpen()) {
+    // Checked, recovered, noted and told as at the start.
+    const bool found = open();
+    if (!mDoor.isOpen()) {
         mEntries = held;
         mRead = read;
-        throw DatabaseError(mOpenFailure.value_or("the file cannot be opened"),
+        throw DatabaseError(mDoor.openFailure().value_or("the file cannot be opened"),
                             mReserve.outOfRoom() ? DatabaseFault::Full : DatabaseFault::Other);
     }
+    if (found && mLateReporter)
+        mLateReporter(lossReport());
     // A record that the file holds newer than the one read goes to its owner, which takes in the player's
     // changes made meanwhile.
-    std::set<std::string, std::less<>> merged;
+    // What an owner sets meanwhile, a record that does not read kept aside, is the merge's too.
+    std::set<std::string, std::less<>>& merged = mMerged.emplace();
     for (const auto& [key, merge] : mMerges) {
         const auto file = mEntries.find(key);
         const auto before = read.find(key);
@@ -156,6 +114,7 @@ void Preferences::openLate() {
         mEntries.insert_or_assign(*key, held.at(*key));
         ++key;
     }
+    mMerged.reset();
     if (mAfterLateMerges)
         mAfterLateMerges();
 }
@@ -193,6 +152,8 @@ void Preferences::mergeAtLateOpen(std::string key, LateMerge merge) {
 void Preferences::set(std::string_view key, SqlValue value) {
     mEntries.insert_or_assign(std::string(key), std::move(value));
     mPending.emplace(key);
+    if (mMerged)
+        mMerged->emplace(key);
 }
 
 std::vector<SavedRow> Preferences::takePending() {
@@ -205,8 +166,8 @@ std::vector<SavedRow> Preferences::takePending() {
 }
 
 void Preferences::write(const std::vector<SavedRow>& save) {
-    mFile.database().setBusyTimeout(patienceLeft());
-    writeSavedRows(mFile.database(), save);
+    mDoor.database().setBusyTimeout(patienceLeft());
+    writeSavedRows(mDoor.database(), save);
 }
 
 std::chrono::milliseconds Preferences::patienceLeft() const {
@@ -228,10 +189,10 @@ void Preferences::flush(Durability durability) {
         throw DatabaseError("an earlier save still waits for the file", DatabaseFault::Busy);
     }
     try {
-        if (!mFile.isOpen()) {
+        if (!mDoor.isOpen()) {
             // No frame waits for a lock that kept the file closed; a quit waits only what is left of its
             // patience.
-            mFile.waitForLocksUntil(mWaitUntil.value_or(BackgroundWriter::Clock::now()));
+            mDoor.waitForLocksUntil(mWaitUntil.value_or(BackgroundWriter::Clock::now()));
             openLate();
         }
         withRoom([this] {
@@ -248,17 +209,15 @@ void Preferences::flush(Durability durability) {
     mChangedSinceCopy = true;
     mRefused.reset();
     // What a quit or a trip to the background could not write has reached the file after all.
-    if (std::exchange(mUnsavedNoted, false)) {
-        std::error_code ignored;
-        fs::remove(unsavedFile(), ignored);
-    }
+    if (std::exchange(mUnsavedNoted, false))
+        mDoor.unsavedWritten();
 }
 
 void Preferences::failed(const DatabaseError& error) {
     mUntilRetry = mRetryWait;
     mRetryWait = std::min(mRetryWait * 2, kLongestRetry);
     // A late open fails for what kept the file closed.
-    const DatabaseFault fault = mFile.isOpen() ? error.fault() : mOpenFault;
+    const DatabaseFault fault = mDoor.isOpen() ? error.fault() : mDoor.openFault();
     if (fault == DatabaseFault::Full)
         mReserve.ranOutOfRoom();
     else if (refuses(fault))
@@ -292,10 +251,10 @@ std::optional<std::string> Preferences::flushWithin(std::chrono::steady_clock::t
         failure = error.what();
     }
     mWaitUntil.reset();
-    if (mFile.isOpen())
-        mFile.database().setBusyTimeout({});
+    if (mDoor.isOpen())
+        mDoor.database().setBusyTimeout({});
     if (!failure && !mPending.empty())
-        failure = mOpenFailure.value_or("the file is busy");
+        failure = mDoor.openFailure().value_or("the file is busy");
     return failure;
 }
 
@@ -303,63 +262,14 @@ std::string Unsaved::message() const {
     return "cannot save " + keyList(keys) + ": " + reason;
 }
 
-bool Preferences::noteUntold(Recovery& found) {
-    if (!mEarlierNote)
-        mEarlierNote = readLines(untoldFile());
-    for (const std::string& line : *mEarlierNote) {
-        const std::size_t space = line.find(' ');
-        const std::string_view kind = std::string_view(line).substr(0, space);
-        std::string key = space == std::string::npos ? std::string() : line.substr(space + 1);
-        if (kind == "unsaved") {
-            addOnce(mUnsavedInLastRun, std::move(key));
-            continue;
-        }
-        if (kind == "older")
-            addOnce(found.older, std::move(key));
-        else if (kind == "lost")
-            addOnce(found.lost, std::move(key));
-        else if (kind == "partial")
-            found.fileReadWhole = false;
-        else
-            continue;
-        found.noted = true;
-    }
-    std::string lines;
-    const auto noteEach = [&lines](std::string_view kind, const std::vector<std::string>& keys) {
-        for (const std::string& key : keys) {
-            // A key that a damaged page made up may hold anything; it is told now, and only now.
-            if (key.find('\n') == std::string::npos)
-                lines.append(kind).append(" ").append(key) += '\n';
-        }
-    };
-    noteEach("older", found.older);
-    noteEach("lost", found.lost);
-    if (!found.fileReadWhole)
-        lines += "partial\n";
-    noteEach("unsaved", mUnsavedInLastRun);
-    if (lines.empty())
-        return true;
-    try {
-        replaceFile(untoldFile(), lines);
-        return true;
-    } catch (const std::system_error&) {
-        return false;
-    }
-}
-
 void Preferences::toldOfLosses() {
-    if (inMemory())
-        return;
-    std::error_code ignored;
-    fs::remove(untoldFile(), ignored);
-    // The last run's note, where this run has not written one of its own.
-    if (!mUnsavedNoted && !mBackground)
-        fs::remove(unsavedFile(), ignored);
+    // The last run's unsaved note stays where this run has not written one of its own.
+    mDoor.toldOfLosses(mUnsavedNoted || mBackground);
 }
 
 void Preferences::noteUnsaved(const std::vector<std::string>& keys) {
     // The caller says it on stderr all the same.
-    if (!keys.empty() && !inMemory() && writeUnsavedNote(unsavedFile(), keys))
+    if (mDoor.noteUnsaved(keys))
         mUnsavedNoted = true;
 }
 
@@ -400,12 +310,13 @@ void Preferences::flushInBackground(std::chrono::milliseconds patience) {
     if (!flushWithin(BackgroundWriter::Clock::now()))
         return;
     // A file that cannot be opened will not open by waiting: the next start hears what is missing.
-    if (!mFile.isOpen()) {
+    if (!mDoor.isOpen()) {
         noteUnsaved({mPending.begin(), mPending.end()});
         return;
     }
     // A lock, or a disk with no room, keeps the rows out now: a thread of its own waits for them to pass.
-    mBackground = std::make_unique<BackgroundWriter>(mFile.path(), unsavedFile(), takePending(), deadline);
+    mBackground =
+        std::make_unique<BackgroundWriter>(mDoor.path(), mDoor.unsavedFile(), takePending(), deadline);
     mPending.clear();
 }
 
@@ -435,39 +346,11 @@ std::optional<Unsaved> Preferences::backgroundResult() {
 
 std::vector<std::string> Preferences::lossReport() const {
     std::vector<std::string> lines;
-    if (mOpenFailure)
+    if (mDoor.openFailure())
         lines.push_back("cannot open the saved state, so nothing can be saved until it opens: " +
-                        *mOpenFailure);
-    // A file that is sound now, of which only an earlier start's note tells, was restored by that start.
-    if (mRecovery && (!mRecovery->fileSound || mOpenFailure || !mRecovery->behind.empty())) {
-        lines.push_back(
-            movedAside() ? "the saved state did not check out and has been moved to " + movedAside()->string()
-            : mOpenFailure ? std::string("the saved state was read as it stands, without opening it")
-            : mRecovery->fileSound
-                ? std::string("the saved state lacked saves that the last good copy holds, and "
-                              "has them again")
-                : std::string("the saved state was missing or empty"));
-        for (const Source source : {Source::File, Source::Log, Source::FilePages, Source::Leftover,
-                                    Source::Copy, Source::CopyPages}) {
-            if (const auto keys = mRecovery->from(source); !keys.empty())
-                lines.push_back("restored from " + std::string(nameOf(source)) + ": " + keyList(keys));
-        }
-    }
-    if (mRecovery) {
-        if (mRecovery->noted)
-            lines.emplace_back("an earlier start restored some of this and ended before the player was told");
-        if (!mRecovery->older.empty())
-            lines.push_back("older than their last save: " + keyList(mRecovery->older));
-        if (!mRecovery->lost.empty())
-            lines.push_back("damaged in every version, so started anew: " + keyList(mRecovery->lost));
-        if (mRecovery->unreadable)
-            lines.push_back("the saved state cannot be read, since " + *mRecovery->unreadable);
-        else if (!mRecovery->fileReadWhole)
-            lines.emplace_back("the file could not be read whole, so anything else may be missing or older");
-    }
-    if (!mUnsavedInLastRun.empty())
-        lines.push_back("the last run could not save " + keyList(mUnsavedInLastRun));
-    if (mRefused && !mOpenFailure)
+                        *mDoor.openFailure());
+    std::ranges::move(mDoor.lossReport(), std::back_inserter(lines));
+    if (mRefused && !mDoor.openFailure())
         lines.push_back("saves are refused, since " + *mRefused);
     return lines;
 }
@@ -489,7 +372,7 @@ void Preferences::withRoom(const std::function<void()>& work) {
 
 bool Preferences::copyMayStart() {
     // A copy is only good when all that the game holds is in the file, and the file is sound.
-    if (inMemory() || !mFile.isOpen() || !mPending.empty() || mCopying.valid() || mBackground)
+    if (mDoor.inMemory() || !mDoor.isOpen() || !mPending.empty() || mCopying.valid() || mBackground)
         return false;
     mSinceCopy = 0;
     mChangedSinceCopy = false;
@@ -500,7 +383,7 @@ void Preferences::renewCopy() {
     if (!copyMayStart())
         return;
     try {
-        writeLastGoodCopy(mFile.database(), copyFile(), mFile.check());
+        writeLastGoodCopy(mDoor.database(), copyFile(), mDoor.check());
     } catch (const std::exception&) {
         // The older copy stays, and the next change tries again in a minute.
     }
@@ -510,7 +393,7 @@ void Preferences::startCopy() {
     if (!copyMayStart())
         return;
     mCopying =
-        std::async(std::launch::async, [file = mFile.path(), copy = copyFile(), check = mFile.check()] {
+        std::async(std::launch::async, [file = mDoor.path(), copy = copyFile(), check = mDoor.check()] {
             Database source(file, Database::Access::Read);
             source.setBusyTimeout(kCopyPatience);
             writeLastGoodCopy(source, copy, check);

@@ -3,9 +3,8 @@
 
 #include "platform/storage/Database.h"
 #include "platform/storage/LogSync.h"
-#include "platform/storage/Recovery.h"
 #include "platform/storage/Reserve.h"
-#include "platform/storage/SaveFile.h"
+#include "platform/storage/StoreDoor.h"
 
 #include <chrono>
 #include <functional>
@@ -34,9 +33,11 @@ struct Unsaved {
 using LateMerge = std::function<SqlValue(const SqlValue& file, const SqlValue* held)>;
 
 /// Entries are read once and kept in memory; changes reach the file with flush(), in order, through one
-/// writer at a time. Every row is written with its save's sequence and a checksum, and is checked when it is
-/// read back. Beside the file it keeps a last good copy, which rebuilds what a damaged file has lost, and a
-/// reserve of disk space that it gives up when there is no room, so that the saves at a quit still find it.
+/// writer at a time. Every open of the file, at the start or late, goes through its door, which checks,
+/// recovers, notes and tells alike. Every row is written with its save's sequence and a checksum, and is
+/// checked when it is read back. Beside the file it keeps a last good copy, which rebuilds what a damaged
+/// file has lost, and a reserve of disk space that it gives up when there is no room, so that the saves at a
+/// quit still find it.
 class Preferences {
 public:
     /// How often, at most, the last good copy follows the changes, and a given-up reserve is taken back.
@@ -96,13 +97,13 @@ public:
     std::optional<Unsaved> backgroundResult();
 
     /// Where a damaged file went at opening, if there was one.
-    const std::optional<std::filesystem::path>& movedAside() const { return mFile.movedAside(); }
-    /// Where the entries came from, when the file did not check out.
-    const std::optional<Recovery>& recovery() const { return mRecovery; }
-    /// What the last run could not write before it ended.
-    const std::vector<std::string>& unsavedInLastRun() const { return mUnsavedInLastRun; }
+    const std::optional<std::filesystem::path>& movedAside() const { return mDoor.movedAside(); }
+    /// Where the entries came from, when the file did not check out, until the player has been told.
+    const std::optional<Recovery>& recovery() const { return mDoor.recovery(); }
+    /// What the last run could not write before it ended, until the player has been told.
+    const std::vector<std::string>& unsavedInLastRun() const { return mDoor.unsavedInLastRun(); }
     /// Why the file could not be opened, while it cannot.
-    const std::optional<std::string>& openFailure() const { return mOpenFailure; }
+    const std::optional<std::string>& openFailure() const { return mDoor.openFailure(); }
     /// Changes wait for a later save, or for the writer of a trip to the background: not all is in the file.
     bool pending() const { return !mPending.empty() || mBackground; }
     /// The disk has run out of room for a save, and the reserve has not been taken back since.
@@ -114,23 +115,30 @@ public:
     bool savingRefusedUntold() { return mRefused && !std::exchange(mRefusedTold, true); }
     bool savingRefused() const { return mRefused.has_value(); }
     /// Saved state may be missing or older than it was: recovered with gaps, or not written by the last run.
-    bool lostAny() const { return (mRecovery && mRecovery->incomplete()) || !mUnsavedInLastRun.empty(); }
+    bool lostAny() const { return (recovery() && recovery()->incomplete()) || !unsavedInLastRun().empty(); }
     /// Lines that say where a recovered state came from, what is missing or older, and what the last run
     /// could not write; none when nothing happened.
     std::vector<std::string> lossReport() const;
     /// The player has been told what lossReport() says. Until then it is noted beside the store, so that a
     /// start that ends before the player hears of a loss leaves it to the next one to tell.
     void toldOfLosses();
+    /// An open, at the start or late, has found what the player has not been told yet.
+    bool lossesUntold() const { return mDoor.findingsUntold(); }
+    /// From now on, a late open that finds what the player is to be told hands lossReport() to the reporter,
+    /// as the start's report is said.
+    void reportLateOpens(std::function<void(const std::vector<std::string>& lines)> reporter) {
+        mLateReporter = std::move(reporter);
+    }
 
-    std::filesystem::path copyFile() const { return mFile.copyFile(); }
-    std::filesystem::path reserveFile() const { return mFile.path().string() + ".reserve"; }
+    std::filesystem::path copyFile() const { return mDoor.copyFile(); }
+    std::filesystem::path reserveFile() const { return mDoor.path().string() + ".reserve"; }
 
 private:
     using Entries = std::map<std::string, SqlValue, std::less<>>;
 
-    /// Opens the file, or takes what can be read while it cannot be opened. At the start, what there is to
-    /// tell the player is noted too.
-    void open(bool atStart = false);
+    /// Opens the file, or takes what can be read while it cannot be opened; whether it found what the player
+    /// is to be told.
+    bool open();
     /// Opens the file that could not be opened before, and merges what it holds with the changes made
     /// meanwhile. Throws DatabaseError when it still cannot be opened.
     void openLate();
@@ -154,14 +162,8 @@ private:
     void startCopy();
     void finishCopy();
     void noteUnsaved(const std::vector<std::string>& keys);
-    /// Adds what an earlier start noted and could not tell to what this one found, and notes it all, durably,
-    /// before the file is changed; whether it could.
-    bool noteUntold(Recovery& found);
-    bool inMemory() const { return mFile.path() == Database::kInMemory; }
-    std::filesystem::path unsavedFile() const { return mFile.path().string() + ".unsaved"; }
-    std::filesystem::path untoldFile() const { return mFile.path().string() + ".untold"; }
 
-    SaveFile mFile;
+    StoreDoor mDoor;
     Reserve mReserve;
     Entries mEntries;
     /// As the entries were read from the saves, before any change.
@@ -170,11 +172,8 @@ private:
     Durability mPendingDue = Durability::WhenConvenient;
     std::map<std::string, LateMerge, std::less<>> mMerges;
     std::function<void()> mAfterLateMerges;
-    std::optional<Recovery> mRecovery;
-    std::vector<std::string> mUnsavedInLastRun;
-    std::optional<std::string> mOpenFailure;
-    /// What kept the file closed, while it is.
-    DatabaseFault mOpenFault = DatabaseFault::Other;
+    /// The keys that a late open's merges have set, while they run.
+    std::optional<std::set<std::string, std::less<>>> mMerged;
     /// Why saves are refused, for another reason than a lock or a full disk, until one goes through.
     std::optional<std::string> mRefused;
     bool mRefusedTold = false;
@@ -189,14 +188,10 @@ private:
     double mSinceCopy = 0;
     std::future<void> mCopying;
     bool mUnsavedNoted = false;
-    /// What there is to tell is noted beside the store, the last run's unsaved keys among it.
-    bool mUntoldNoted = false;
-    /// The note that an earlier start left, as this start first read it: a second try of its open finds its
-    /// own note there.
-    std::optional<std::vector<std::string>> mEarlierNote;
     /// While it lives, it is the one writer: the frames' saves wait for it.
     std::unique_ptr<BackgroundWriter> mBackground;
     std::optional<Unsaved> mBackgroundResult;
+    std::function<void(const std::vector<std::string>&)> mLateReporter;
 };
 
 } // namespace tavorin::platform
