@@ -1,6 +1,7 @@
 #include "platform/storage/Database.h"
 
 #include "platform/storage/Files.h"
+#include "support/DeathTests.h"
 #include "support/Nobody.h"
 #include "support/OtherProgram.h"
 #include "support/TempFolder.h"
@@ -165,6 +166,7 @@ TEST(Database, AStoreOrALogThatMayNotBeReadIsRefusedAsNotDamaged) {
     platform::replaceFile(logged.string() + "-wal", "");
     fs::permissions(store, fs::perms::none);
     fs::permissions(logged.string() + "-wal", fs::perms::none);
+    runDeathTestsAfresh();
     const auto readAsNobody = [&] {
         becomeNobody();
         bool told = true;
@@ -258,6 +260,7 @@ TEST(Database, AWritePastTheFileSizeLimitIsFullAndALockAfterItIsNot) {
     const TempFolder folder;
     const auto file = folder.path() / "prefs.db";
     makeStore(file);
+    runDeathTestsAfresh();
     const auto writePastTheLimitThenIntoALock = [&] {
         std::signal(SIGXFSZ, SIG_IGN);
         Database database(file, Database::Access::Create);

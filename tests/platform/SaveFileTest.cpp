@@ -3,6 +3,7 @@
 #include "core/records/SavedState.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
+#include "support/DeathTests.h"
 #include "support/FolderInItsPlace.h"
 #include "support/FullDisk.h"
 #include "support/Nobody.h"
@@ -762,6 +763,7 @@ TEST(SaveFile, ACopyKeptAsideThatFindsNoRoomIsNoRoomAndLeavesNoNumberedPart) {
     platform::replaceFile(file, std::string(4 * kLargestFile, 'x'));
     platform::reserveSpace(file.string() + ".reserve", platform::Reserve::kBytes);
     fs::permissions(folder.path(), fs::perms::all);
+    runDeathTestsAfresh();
     const auto startAsNobody = [&] {
         becomeNobody();
         const rlimit largest{kLargestFile, kLargestFile};

@@ -2,6 +2,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/SavedPages.h"
+#include "support/DeathTests.h"
 #include "support/FolderInItsPlace.h"
 #include "support/FullDisk.h"
 #include "support/Nobody.h"
@@ -934,6 +935,7 @@ bool mayWrite(const fs::path& file) {
 TEST(Storage, AStoreThatMayNotBeWrittenIsToldAtTheStartAndSavesOnceItMayBe) {
     const TempFolder folder;
     const fs::path file = storeOfNobody(folder);
+    runDeathTestsAfresh();
     const auto playAsNobody = [&] {
         becomeNobody();
         std::string wrong;
@@ -1003,6 +1005,7 @@ TEST(Storage, AnUnwritableIndexThatAnotherProgramHoldsIsLeftAsItIs) {
     fs::permissions(index, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     struct stat before {};
     ASSERT_EQ(::stat(index.c_str(), &before), 0);
+    runDeathTestsAfresh();
     const auto openAsNobody = [&] {
         becomeNobody();
         { const Preferences preferences(file, savedValueReads); }
