@@ -82,6 +82,16 @@ TEST_P(EachProp, UsesOneOwnedForOneVolley) {
     EXPECT_TRUE(button.mBuyGameObject->active());
 }
 
+// A reward undone, as a late open undoes a quest that the file had claimed, takes back only what is in hand.
+TEST_P(EachProp, ARewardTakenBackLeavesWhatWasUsedMeanwhileUsed) {
+    grantReward(GetParam().reward, 2);
+    startLevelNumber(GetParam().openLevel + 1);
+    game.tap(button);
+    EXPECT_EQ(sumAfterVolley(), GetParam().sumAfter);
+    takeBackReward(GetParam().reward, 2);
+    EXPECT_EQ(owned(), 0);
+}
+
 TEST_P(EachProp, IsBoughtWithCoins) {
     startLevelNumber(GetParam().openLevel + 1);
     game.tap(button);

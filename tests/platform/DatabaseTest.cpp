@@ -241,11 +241,7 @@ TEST(Database, ABudgetCutsShortTheStructureCheckAndTheRowsOfAStoreOfAnySize) {
 TEST(Database, AWaitForAnotherProgramsLockIsNotCountedAsReading) {
     const TempFolder folder;
     const auto file = folder.path() / "prefs.db";
-    {
-        Database made(file, Database::Access::Create);
-        made.execute("PRAGMA journal_mode = WAL");
-        made.execute("CREATE TABLE saves AS SELECT 1 AS value");
-    }
+    makeStore(file);
     OtherProgram other(file,
                        {"PRAGMA locking_mode = EXCLUSIVE", "BEGIN EXCLUSIVE", "SELECT count(*) FROM saves"});
     const std::jthread lettingGo = other.endAfter(1s);

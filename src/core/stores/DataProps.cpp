@@ -5,6 +5,9 @@
 #include "core/stores/DataUser.h"
 #include "core/stores/Saturating.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace tavorin {
 namespace {
 
@@ -49,40 +52,48 @@ int DataProps::Decrease(int& count, bool isForFree) {
     return count;
 }
 
-void grantReward(RewardType type, int amount) {
+namespace {
+
+/// The prop that a reward adds to: its count in hand, and how to add to it. Coins are no prop.
+struct RewardedProp {
+    int (DataProps::*inHand)() const;
+    void (DataProps::*add)(int);
+};
+
+std::optional<RewardedProp> propOf(RewardType type) {
     switch (type) {
-    case RewardType::None:
-        return;
-    case RewardType::Diamond:
-        return DataUser::Instance().AddUserCoins(amount);
     case RewardType::CutValue:
-        return DataProps::Instance().AddBricksCutValue(amount);
+        return RewardedProp{&DataProps::GetBrickCutValue, &DataProps::AddBricksCutValue};
     case RewardType::CutRow:
-        return DataProps::Instance().AddBricksCutRow(amount);
+        return RewardedProp{&DataProps::GetBrickCutRow, &DataProps::AddBricksCutRow};
     case RewardType::Addball:
-        return DataProps::Instance().AddBricksAddBalls(amount);
+        return RewardedProp{&DataProps::GetAddBalls, &DataProps::AddBricksAddBalls};
     case RewardType::DoubleLife:
-        return DataProps::Instance().AddBricksDoubleLife(amount);
+        return RewardedProp{&DataProps::GetDoubleLife, &DataProps::AddBricksDoubleLife};
+    case RewardType::None:
+    case RewardType::Diamond:
+        break;
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+void grantReward(RewardType type, int amount) {
+    if (type == RewardType::Diamond)
+        return DataUser::Instance().AddUserCoins(amount);
+    if (const auto prop = propOf(type))
+        (DataProps::Instance().*prop->add)(amount);
 }
 
 void takeBackReward(RewardType type, int amount) {
-    DataProps& props = DataProps::Instance();
-    // What has been used meanwhile stays used.
-    const auto back = [amount](int inHand) { return -std::clamp(amount, 0, std::max(inHand, 0)); };
-    switch (type) {
-    case RewardType::None:
-        return;
-    case RewardType::Diamond:
+    if (type == RewardType::Diamond)
         return DataUser::Instance().TakeBackCoins(amount);
-    case RewardType::CutValue:
-        return props.AddBricksCutValue(back(props.GetBrickCutValue()));
-    case RewardType::CutRow:
-        return props.AddBricksCutRow(back(props.GetBrickCutRow()));
-    case RewardType::Addball:
-        return props.AddBricksAddBalls(back(props.GetAddBalls()));
-    case RewardType::DoubleLife:
-        return props.AddBricksDoubleLife(back(props.GetDoubleLife()));
+    if (const auto prop = propOf(type)) {
+        DataProps& props = DataProps::Instance();
+        // What has been used meanwhile stays used.
+        const int inHand = std::max((props.*prop->inHand)(), 0);
+        (props.*prop->add)(-std::clamp(amount, 0, inHand));
     }
 }
 
