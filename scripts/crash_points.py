@@ -14,17 +14,17 @@ Beyond single kills: two kills in a row, the second in the start that finishes t
 program's open, read and close of the store before a kill; another program's brief lock, one that keeps readers out
 from before the start or one that keeps writers out as the game is told to quit, which the run must wait out and
 then open and save as any other, killed at each call; a file put back in place of a folder that kept the start out
-by plain writes, half of it and the rest a second later, as a copy by hand may write it, killed at each call; a
-daily reward due while a folder stands in the file's place, the file put back meanwhile, undisturbed and then killed
-at each call that changes the store after the file is back (the reward waits for the file, and may be lost until its
-own save is committed, never what the file held); a late open of a file whose quests' record is damaged, after
-another program's lock kept the start out, whose damage must be named before the kill or by the restart; and a power
-cut. For the last, a rebuild, a save during play with the last good copy after it, a late open, a late open of a
-file put back by plain writes, and that late open of a damaged record are traced with every byte they write. Each
-sync (a file's data by its own fsync or fdatasync, names by the folder's) marks a cut: the folder keeps only what had
-been synced by then, then each in-order prefix of the calls made since, the last write whole or torn. The game
-starts on each distinct folder, and is judged against the newest progress that SQLite reads from the synced file or
-last good copy.
+by plain writes, and then its log that holds the last saves, each in four parts a second apart, as a copy by hand
+may write them, killed at each call; a daily reward due while a folder stands in the file's place, the file put back
+meanwhile, undisturbed and then killed at each call that changes the store after the file is back (the reward waits
+for the file, and may be lost until its own save is committed, never what the file held); a late open of a file
+whose quests' record is damaged, after another program's lock kept the start out, whose damage must be named before
+the kill or by the restart; and a power cut. For the last, a rebuild, a save during play with the last good copy
+after it, a late open, a late open of a file put back by plain writes, and that late open of a damaged record are
+traced with every byte they write. Each sync (a file's data by its own fsync or fdatasync, names by the folder's)
+marks a cut: the folder keeps only what had been synced by then, then each in-order prefix of the calls made since,
+the last write whole or torn. The game starts on each distinct folder, and is judged against the newest progress
+that SQLite reads from the synced file or last good copy.
 Needs strace, which it installs through packages.sh where it may.
 """
 
@@ -237,9 +237,12 @@ def copies(call):
 
 
 def kept_away(folder, kept):
-    """The folder with a folder in its file's place, and where the file is kept until it is put back."""
+    """The folder with a folder in its file's place, and where the file and its log are kept until they are put
+    back."""
     kept.mkdir()
-    (folder / "prefs.db").rename(kept / "prefs.db")
+    for name in ["prefs.db", "prefs.db-wal"]:
+        if (folder / name).exists():
+            (folder / name).rename(kept / name)
     (folder / "prefs.db").mkdir()
     return folder, kept
 
@@ -285,8 +288,10 @@ def build_scenarios(game, scratch, names):
         made["lock-quit"] = Scenario("lock-quit", fresh("lock-quit"), player.records, COINS,
                                      at_quit=lambda folder: locked_for(folder, LOCKED_SECONDS / 2, False))
     if "plain-restore" in names:
-        folder, kept = kept_away(fresh("plain-restore"), scratch / "plain-restore-kept")
-        made["plain-restore"] = Scenario("plain-restore", folder, player.records, COINS, kept=kept, plainly=True)
+        # The file and then its log, which holds the last saves.
+        folder, kept = kept_away(build_logged(player, scratch / "plain-restore"), scratch / "plain-restore-kept")
+        made["plain-restore"] = Scenario("plain-restore", folder, read_records(kept / "prefs.db"), LOGGED_COINS,
+                                         kept=kept, plainly=True, logged=True)
     if "copy" in names:
         made["copy"] = Scenario("copy", fresh("copy"), player.records, COINS, chosen=copies)
     return player, [made[name] for name in names]
@@ -322,7 +327,9 @@ def locked_for(folder, seconds, readers_too):
     return None if failed else thread
 
 
-# A copy by hand: each file written in two halves, a second apart.
+# A copy by hand: each file written in four parts, a second apart, so that the game, which tries again at most two
+# seconds apart, meets each file part-written.
+PLAIN_PARTS = 4
 PLAIN_PAUSE_SECONDS = 1
 
 
@@ -336,7 +343,8 @@ def put_back_plainly(scenario, folder):
     for path in sorted(scenario.kept.iterdir(), key=lambda path: path.name != "prefs.db"):
         content = path.read_bytes()
         with open(folder / path.name, "wb") as copy:
-            for part in [content[:len(content) // 2], content[len(content) // 2:]]:
+            ends = [len(content) * index // PLAIN_PARTS for index in range(PLAIN_PARTS + 1)]
+            for part in [content[start:end] for start, end in zip(ends, ends[1:])]:
                 copy.write(part)
                 copy.flush()
                 os.fsync(copy.fileno())
@@ -1438,9 +1446,13 @@ def power_scenarios(game, player, scratch, options):
     shutil.copytree(player.folder, late)
     another_day(late)
     late, kept = kept_away(late, scratch / "power-late-open-kept")
-    restored, restored_kept = scratch / "power-plain-restore", scratch / "power-plain-restore-kept"
-    shutil.copytree(late, restored)
-    shutil.copytree(kept, restored_kept)
+    # The file and then its log, which holds the last saves. SQLite's reading of what was synced is the bar.
+    played_another_day = scratch / "power-plain-restore-played"
+    shutil.copytree(player.folder, played_another_day)
+    another_day(played_another_day)
+    restored, restored_kept = kept_away(
+        build_logged(dataclasses.replace(player, folder=played_another_day), scratch / "power-plain-restore"),
+        scratch / "power-plain-restore-kept")
     damaged = scratch / "power-late-open-damaged"
     shutil.copytree(player.folder, damaged)
     damage_quests(damaged)
@@ -1448,7 +1460,7 @@ def power_scenarios(game, player, scratch, options):
         (Scenario("power-rebuild", rebuilt, reference, LOGGED_COINS, False, logged=True), SETTLE_SECONDS),
         (Scenario("power-save-copy", played, read_records(played / "prefs.db"), COINS), options.play_seconds),
         (Scenario("power-late-open", late, read_records(kept / "prefs.db"), COINS, kept=kept), SETTLE_SECONDS),
-        (Scenario("power-plain-restore", restored, read_records(restored_kept / "prefs.db"), COINS,
+        (Scenario("power-plain-restore", restored, read_records(restored_kept / "prefs.db"), LOGGED_COINS,
                   kept=restored_kept, plainly=True), SETTLE_SECONDS),
         (Scenario("power-late-open-damaged", damaged, player.records, COINS, False, {"DataQuest"}, told="DataQuest",
                   locked=True), SETTLE_SECONDS),

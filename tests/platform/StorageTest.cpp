@@ -241,41 +241,122 @@ void playFor(Preferences& preferences, std::chrono::milliseconds time) {
     }
 }
 
-TEST(Storage, AFileRestoredByTwoPlainWritesASecondApartWhileTheGamePlaysLosesNothing) {
+/// Writes a file as a copy by hand may: up to where it pauses, a pause while the game plays on, then the
+/// rest.
+void restoreByTwoPlainWrites(const fs::path& file, const std::string& content, std::size_t pause,
+                             Preferences& preferences) {
     using namespace std::chrono_literals;
-    const TempFolder folder;
+    std::ofstream restore(file, std::ios::binary);
+    restore.write(content.data(), static_cast<std::streamsize>(pause)).flush();
+    playFor(preferences, 1s);
+    EXPECT_TRUE(preferences.openFailure()) << "not opened from a part of " << file.filename();
+    restore.write(content.data() + pause, static_cast<std::streamsize>(content.size() - pause));
+}
+
+/// Where each frame of a log ends, and whether it commits a save.
+std::vector<std::pair<std::size_t, bool>> frameEndsOf(const std::string& log) {
+    constexpr std::size_t kLogHeader = 32;
+    constexpr std::size_t kFrameHeader = 24;
+    const auto word = [&log](std::size_t at) {
+        std::size_t value = 0;
+        for (std::size_t index = at; index < at + 4; ++index)
+            value = value << 8U | static_cast<unsigned char>(log.at(index));
+        return value;
+    };
+    const std::size_t frameSize = kFrameHeader + word(8);
+    std::vector<std::pair<std::size_t, bool>> ends;
+    for (std::size_t at = kLogHeader; at + frameSize <= log.size(); at += frameSize)
+        ends.emplace_back(at + frameSize, word(at + 4) != 0);
+    return ends;
+}
+
+std::size_t halfOf(const std::string& content) {
+    return content.size() / 2;
+}
+
+/// Where the frame before a log's last one ends, inside the last save.
+std::size_t insideTheLastSave(const std::string& log) {
+    const auto ends = frameEndsOf(log);
+    EXPECT_FALSE(ends.size() < 2 || ends[ends.size() - 2].second) << "the last save takes two frames";
+    return ends.size() < 2 ? halfOf(log) : ends[ends.size() - 2].first;
+}
+
+const std::string kLevels = '"' + std::string(6 * kPage, 'l') + '"';
+const std::string kNewerLevels = '"' + std::string(6 * kPage, 'm') + '"';
+
+/// What a store holds that a restore puts back: each file's bytes, by the ending of its name. The file holds
+/// coins 3 and the levels, its copy coins 2; where asked, a killed game's log holds newer levels, and coins 4
+/// in its last save.
+std::map<std::string, std::string> savedToRestore(const TempFolder& folder, bool withItsLog) {
     const fs::path file = playedTwice(folder);
-    const std::string levels = '"' + std::string(6 * kPage, 'l') + '"';
     {
         Preferences played(file, savedValueReads);
-        played.setString("levels", levels);
+        played.setString("levels", kLevels);
         played.flush();
     }
-    const std::string content = platform::readFile(file).value();
-    ASSERT_FALSE(platform::isFile(file.string() + "-wal"));
-    const FolderInItsPlace keptOut(file);
-    Preferences preferences(file, savedValueReads);
-    ASSERT_TRUE(preferences.openFailure());
-    preferences.setString("skins", "[1]");
-    fs::remove(file);
-    {
-        // As a copy by hand may write it: half, a pause, then the rest.
-        std::ofstream restore(file, std::ios::binary);
-        restore.write(content.data(), static_cast<std::streamsize>(content.size() / 2)).flush();
-        playFor(preferences, 1s);
-        EXPECT_TRUE(preferences.openFailure()) << "not opened from half of it";
-        restore.write(content.data() + content.size() / 2,
-                      static_cast<std::streamsize>(content.size() - content.size() / 2));
+    if (withItsLog) {
+        Database killed(file, Database::Access::Write);
+        killed.execute("PRAGMA journal_mode = WAL");
+        killed.execute("PRAGMA wal_autocheckpoint = 0");
+        writeRow(killed, "levels", kNewerLevels, 100);
+        writeRow(killed, "coins", coins(4), 101);
+        killed.leaveLogOnClose();
     }
-    playFor(preferences, 2500ms);
-    EXPECT_FALSE(preferences.openFailure());
-    EXPECT_FALSE(preferences.movedAside());
-    EXPECT_TRUE(platform::setAside(file, platform::SaveFile::kMovedAsideSuffix).empty());
-    const Preferences reopened(file, savedValueReads);
-    EXPECT_FALSE(reopened.lostAny());
-    EXPECT_EQ(reopened.getString("coins"), coins(3)) << "not the copy's";
-    EXPECT_TRUE(reopened.getString("levels") == levels);
-    EXPECT_EQ(reopened.getString("skins"), "[1]");
+    std::map<std::string, std::string> content;
+    for (const char* ending : {"", "-wal"}) {
+        if (platform::isFile(file.string() + ending))
+            content[ending] = platform::readFile(file.string() + ending).value();
+    }
+    EXPECT_EQ(content.size(), withItsLog ? 2 : 1);
+    return content;
+}
+
+TEST(Storage, AFileRestoredByTwoPlainWritesASecondApartWhileTheGamePlaysLosesNothing) {
+    using namespace std::chrono_literals;
+    for (const bool withItsLog : {false, true}) {
+        SCOPED_TRACE(withItsLog ? "the file, then its log that holds the last saves" : "the file alone");
+        const TempFolder folder;
+        const fs::path file = folder.path() / "prefs.db";
+        const std::map<std::string, std::string> content = savedToRestore(folder, withItsLog);
+        const FolderInItsPlace keptOut(file);
+        Preferences preferences(file, savedValueReads);
+        ASSERT_TRUE(preferences.openFailure());
+        preferences.setString("skins", "[1]");
+        fs::remove(file);
+        fs::remove(file.string() + "-wal");
+        for (const auto& [ending, bytes] : content) {
+            restoreByTwoPlainWrites(file.string() + ending, bytes, halfOf(bytes), preferences);
+        }
+        playFor(preferences, 2500ms);
+        EXPECT_FALSE(preferences.openFailure());
+        EXPECT_FALSE(preferences.movedAside());
+        EXPECT_TRUE(platform::setAside(file, platform::SaveFile::kMovedAsideSuffix).empty());
+        const Preferences reopened(file, savedValueReads);
+        EXPECT_FALSE(reopened.lostAny());
+        EXPECT_EQ(reopened.getString("coins"), withItsLog ? coins(4) : coins(3)) << "not the copy's";
+        EXPECT_TRUE(reopened.getString("levels") == (withItsLog ? kNewerLevels : kLevels));
+        EXPECT_EQ(reopened.getString("skins"), "[1]");
+    }
+}
+
+TEST(Storage, AStartThatMeetsALogPartlyRestoredWaitsForTheRest) {
+    using namespace std::chrono_literals;
+    for (const auto pause : {halfOf, insideTheLastSave}) {
+        const TempFolder folder;
+        const fs::path file = folder.path() / "prefs.db";
+        const std::string log = savedToRestore(folder, true).at("-wal");
+        std::ofstream restore(file.string() + "-wal", std::ios::binary | std::ios::trunc);
+        const std::size_t part = pause(log);
+        restore.write(log.data(), static_cast<std::streamsize>(part)).flush();
+        const std::jthread rest([&] {
+            std::this_thread::sleep_for(1s);
+            restore.write(log.data() + part, static_cast<std::streamsize>(log.size() - part)).flush();
+        });
+        const Preferences preferences(file, savedValueReads);
+        EXPECT_FALSE(preferences.openFailure()) << preferences.openFailure().value_or("");
+        EXPECT_EQ(preferences.getString("coins"), coins(4)) << "not the part's, paused at " << part;
+        EXPECT_FALSE(preferences.lostAny());
+    }
 }
 
 TEST(Storage, EachFileThatIsNoDatabaseIsMovedAsideIntact) {

@@ -212,4 +212,20 @@ LogFrames readLogFrames(std::string_view log, std::size_t pageSize) {
     return found;
 }
 
+bool endsInsideAWrite(std::string_view log) {
+    if (log.empty())
+        return false;
+    if (log.size() < kHeaderSize)
+        return true;
+    const std::optional<std::size_t> pageSize = logPageSize(log);
+    if (!pageSize)
+        return false;
+    const std::size_t frameSize = kFrameHeaderSize + *pageSize;
+    const std::size_t framed = log.size() - kHeaderSize;
+    if (framed % frameSize != 0)
+        return true;
+    // Every save ends on its commit frame, and a log that starts over writes its new saves over the old.
+    return framed != 0 && word(log, log.size() - frameSize + kCommitAt, true) == 0;
+}
+
 } // namespace tavorin::platform

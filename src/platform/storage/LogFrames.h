@@ -46,4 +46,9 @@ std::optional<std::size_t> logPageSize(std::string_view log);
 /// where the header does not check out.
 LogFrames readLogFrames(std::string_view log, std::size_t pageSize);
 
+/// Whether the log ends inside a write, as a save cut short or a copy by plain writes that is not done yet
+/// leaves it: inside its header or a frame, or on a frame that commits nothing. A log that is empty, or whose
+/// header gives no page size, tells nothing.
+bool endsInsideAWrite(std::string_view log);
+
 } // namespace tavorin::platform

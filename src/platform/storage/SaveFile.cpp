@@ -1,6 +1,7 @@
 #include "platform/storage/SaveFile.h"
 
 #include "platform/storage/Files.h"
+#include "platform/storage/LogFrames.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -145,17 +146,24 @@ bool shorterThanItsHeaderSays(const fs::path& file) {
     return fileSize(file).value_or(0) < number(28, 4) * pageSize;
 }
 
-/// Whether the file or its log changed since the stamp, or is a file that plain writes are still filling: one
-/// written less than the given time before now, by the times the system gave it, that holds less than its
-/// header says. A time ahead of the clock says nothing.
-bool stillChanging(const fs::path& file, const Stamp& before, std::chrono::nanoseconds still) {
-    const Stamp now = stampOf(file);
-    if (now != before)
-        return true;
+/// Whether the file was written less than the given time before now, by the times the system gave it. A time
+/// ahead of the clock says nothing.
+bool writtenWithin(const Stamp::Of& file, std::chrono::nanoseconds time) {
     timespec clock{};
     ::clock_gettime(CLOCK_REALTIME, &clock);
-    const std::int64_t since = nanoseconds(clock) - now.files[0].modified;
-    return now.files[0].size >= 0 && since >= 0 && since < still.count() && shorterThanItsHeaderSays(file);
+    const std::int64_t since = nanoseconds(clock) - file.modified;
+    return file.size >= 0 && since >= 0 && since < time.count();
+}
+
+/// Whether plain writes are still filling the file or its log: one written within the given time that ends
+/// before its last write does. That is a file that holds less than its header says, or a log that ends
+/// inside a write.
+bool beingFilled(const fs::path& file, const Stamp& now, std::chrono::nanoseconds still) {
+    if (writtenWithin(now.files[0], still) && shorterThanItsHeaderSays(file))
+        return true;
+    const ReadBudget budget;
+    return writtenWithin(now.files[1], still) &&
+           endsInsideAWrite(readFile(file.string() + "-wal", budget.bytes).value_or(std::string()));
 }
 
 /// Waits until the file and its log have stood still for the given time, looking every tenth of a second;
@@ -257,9 +265,12 @@ void SaveFile::open(const std::function<void(Recovery&)>& gathered) {
     }
     // A file that is still being written, as a restore by hand may write it, is no damage yet: it is read
     // again once it has stood still, and nothing is rebuilt or written back from a part of it.
-    for (Stamp before = stampOf(mFile);; before = stampOf(mFile)) {
-        gatherAndCheck(left, replacement);
-        if ((mFound.fileSound && mFound.behind.empty()) || !stillChanging(mFile, before, kStandingStill))
+    for (;;) {
+        const Gathered read = gatherAndCheck(left, replacement);
+        // A log that plain writes are still filling ends in what reads as a torn save, which is dropped in
+        // silence: a file that checks out is no proof that it is whole.
+        const bool doubtful = !mFound.fileSound || !mFound.behind.empty();
+        if (!read.beingFilled && !(doubtful && read.changed))
             break;
         if (mDatabase)
             mDatabase->leaveLogOnClose();
@@ -303,14 +314,18 @@ void SaveFile::keepDamagedCopy() {
     removeOldMovedAside();
 }
 
-void SaveFile::gatherAndCheck(const std::vector<fs::path>& left, const fs::path& replacement) {
+SaveFile::Gathered SaveFile::gatherAndCheck(const std::vector<fs::path>& left, const fs::path& replacement) {
     // Before the connection opens: closing any descriptor of a file drops every lock that the process
     // holds on it, SQLite's among them, and another program would then take the log for unused and delete
     // it. Before anything is written too: a write to a log that SQLite reads only in part would overwrite
     // the rest. And once a lock that keeps readers out has passed, so that what is read is what it left.
     waitOutLocks(mFile, mDeadline);
+    const Stamp before = stampOf(mFile);
     mFound =
         recover({.file = mFile, .copy = copyFile(), .leftovers = left, .replacement = replacement}, mCheck);
+    const Stamp after = stampOf(mFile);
+    const Gathered gathered{.changed = after != before,
+                            .beingFilled = beingFilled(mFile, after, kStandingStill)};
     bool structureSound = true;
     std::exception_ptr failure;
     try {
@@ -342,6 +357,7 @@ void SaveFile::gatherAndCheck(const std::vector<fs::path>& left, const fs::path&
                             DatabaseFault::CutShort);
     }
     mFound.fileSound = mFound.fileSound && structureSound;
+    return gathered;
 }
 
 void SaveFile::prepare(bool catchUp) {

@@ -37,7 +37,7 @@ public:
     /// whether or not it opens. Throws DatabaseError when the file cannot be opened or rebuilt, and
     /// leaves the file and its log as they were; a file that is a symbolic link is never opened, and found()
     /// holds what its target and the target's log hold. A file that an earlier open found is never made anew
-    /// when it is gone.
+    /// when it is gone. A file or log that is still being written is checked once it has stood still.
     void open(const std::function<void(Recovery&)>& gathered = {});
     /// Until when the next open() waits for another program's lock, every step of it together; without a
     /// deadline it waits as long as the opening patience, in all.
@@ -61,11 +61,18 @@ public:
 
 private:
     void connect();
+    /// How the file and its log stood while they were read.
+    struct Gathered {
+        /// Either changed while it was read.
+        bool changed = false;
+        /// Plain writes are still filling either.
+        bool beingFilled = false;
+    };
     /// Gathers every version of every entry once another program's lock has passed, connects, and checks
     /// the file's structure. Throws DatabaseError, with the file left as it is, where the check tells
     /// nothing of the file.
-    void gatherAndCheck(const std::vector<std::filesystem::path>& left,
-                        const std::filesystem::path& replacement);
+    Gathered gatherAndCheck(const std::vector<std::filesystem::path>& left,
+                            const std::filesystem::path& replacement);
     /// Makes the opened file ready for saves; when asked, writes into it the copy's newer saves that it
     /// lacks. Throws DatabaseError.
     void prepare(bool catchUp = false);
