@@ -1152,7 +1152,6 @@ def record_ops(text, folder, start, base, placed_at, kept):
         while placed_ops and placed_ops[0].at <= at:
             op = placed_ops.pop(0)
             if op.kind == "place":
-                names.pop("prefs.db", None)
                 names.update({name: inode for name, (inode, _) in op.placed.items()})
             ops.append(op)
         found = CALL_TEXT.match(body)
@@ -1262,7 +1261,6 @@ def applied(names, data, op, torn=None):
     elif op.kind == "unlink":
         names.pop(op.name, None)
     elif op.kind == "place":
-        names.pop("prefs.db", None)
         for name, (inode, content) in op.placed.items():
             names[name], data[inode] = inode, content
     elif op.kind in {"write", "truncate", "extend"}:
@@ -1351,7 +1349,7 @@ def power_states(ops, start, base, scenario):
             cut(f"before sync {number}")
         applied(names, data, op)
         if op.kind == "place":
-            durable_names.pop("prefs.db", None)
+            # The file takes the place of the folder that stood for it, and its log comes after it.
             for name, (inode, content) in op.placed.items():
                 durable_names[name], durable_data[inode] = inode, content
         elif op.kind == "sync":

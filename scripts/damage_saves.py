@@ -257,7 +257,8 @@ def quit_when_up(game, folder):
 
 def play(game, folder):
     """Starts the game on the folder and quits it normally once it is up."""
-    with tempfile.TemporaryFile("w+") as errors:
+    # A damaged save may name keys in any bytes: what the game says is read as it came.
+    with tempfile.TemporaryFile("w+", errors="backslashreplace") as errors:
         with subprocess.Popen([game, "--size", "180x320", "--data-dir", folder], env=ENVIRONMENT,
                               stdout=subprocess.DEVNULL, stderr=errors, text=True) as process:
             peak = quit_when_up(process, folder)

@@ -171,6 +171,8 @@ TEST(Recovery, ALineNamesAFewKeysAndSaysHowManyMore) {
     EXPECT_EQ(platform::keyList({}), "nothing");
     EXPECT_EQ(platform::keyList({"a", "b"}), "a, b");
     EXPECT_EQ(platform::keyList({"a", "b", "c", "d", "e", "f", "g", "h"}), "a, b, c, d, e and 3 more");
+    EXPECT_EQ(platform::keyList({"Dat\xc5Theme", "a\nb\\\x1b[2J"}), "Dat\\xc5Theme, a\\x0ab\\x5c\\x1b[2J")
+        << "a damaged key's bytes as text";
 }
 
 TEST(Recovery, AKeyThatOnlyADamagedCopyNamesIsNoEntry) {

@@ -16,6 +16,7 @@
 #include "screens/levels/UILevel.h"
 #include "screens/quests/UIQuest.h"
 #include "screens/quests/UIQuestItem.h"
+#include "screens/results/UILevelWin.h"
 #include "screens/skins/UISkin.h"
 #include "screens/skins/UISkinItem.h"
 #include "support/FolderInItsPlace.h"
@@ -132,6 +133,46 @@ TEST(LateMerge, AQuestThatTheFileClaimedPaysOnceAndTheOpenListShowsItClaimed) {
     game.restart();
     EXPECT_EQ(game.coins(), kCoins + 50);
     EXPECT_EQ(DataProps::Instance().GetDoubleLife(), 1);
+}
+
+/// Wins the level of that number with one brick, and waits until its dialog has paid what it reached.
+void winLevel(TestGame& game, int number) {
+    startLevel(game, levelOf({"1"}, 1, 10, number - 1));
+    // Some levels introduce a prop.
+    if (game.control().uiTipProp) {
+        game.back();
+        game.settle();
+        waitForTurn(game);
+    }
+    shoot(game, 90);
+    game.waitFor<UILevelWin>();
+    game.wait(2);
+}
+
+TEST(LateMerge, AMilestoneThatTheFileReachedPaysItsGiftOnce) {
+    const struct {
+        int level;
+        int coins;
+        int cutRows;
+    } cases[]{
+        {50, 50, 0}, // halfway through its block of twenty: 50 coins
+        {60, 0, 1},  // at its end: a row cut
+    };
+    for (const auto& [level, coins, cutRows] : cases) {
+        SCOPED_TRACE(level);
+        TestGame game(experienced(withCoins(kCoins, withProgress(level - 1))));
+        const FolderInItsPlace keptOut = startWithoutTheFile(game, [&game, level] { winLevel(game, level); });
+        ASSERT_EQ(game.coins(), kCoins);
+        winLevel(game, level);
+        ASSERT_EQ(game.coins(), kCoins + coins) << "paid in this run";
+
+        openLate(game, keptOut);
+        EXPECT_EQ(game.coins(), kCoins + coins);
+        EXPECT_EQ(DataProps::Instance().GetBrickCutRow(), cutRows);
+        game.restart();
+        EXPECT_EQ(game.coins(), kCoins + coins);
+        EXPECT_EQ(DataProps::Instance().GetBrickCutRow(), cutRows);
+    }
 }
 
 TEST(LateMerge, TheGameOnScreenShowsThePropsInHandAsMerged) {

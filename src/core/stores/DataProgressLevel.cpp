@@ -38,4 +38,12 @@ void DataProgressLevel::CompleteGameLevel(int levelId, int levelStar, int levelS
     Save();
 }
 
+void DataProgressLevel::UndoAtLateOpenWhereReached(int completed, std::function<void()> undo) {
+    // Levels are first cleared in order, so a file whose leading count reached this one passed it.
+    replayAtLateOpen<std::vector<DataGameLevel>>(
+        *this, kKey,
+        [completed](const std::vector<DataGameLevel>& file) { return leadingCompleted(file) < completed; },
+        [undo = std::move(undo)](const std::vector<DataGameLevel>& /*file*/) { undo(); });
+}
+
 } // namespace tavorin

@@ -5,6 +5,8 @@
 #include "core/stores/DataGameLevel.h"
 #include "engine/scene/Singleton.h"
 
+#include <functional>
+
 namespace tavorin {
 
 /// A level won in either version is won, with the better stars and score.
@@ -22,6 +24,10 @@ public:
     int GetStars() const { return leadingStars(mDataGameLevels); }
 
     void CompleteGameLevel(int levelId, int levelStar, int levelScore);
+    /// For what a first clear paid on reaching this count of completed levels while the saves were away: when
+    /// they open late and the file's levels had reached the count already, the file paid it too, and it is
+    /// undone.
+    void UndoAtLateOpenWhereReached(int completed, std::function<void()> undo);
     bool CanNextLevel(int /*modeId*/, int levelId) const { return levelId + 1 < std::ssize(mDataGameLevels); }
 
 private:

@@ -245,8 +245,19 @@ std::string keyList(const std::vector<std::string>& keys) {
     if (keys.empty())
         return "nothing";
     std::string list;
-    for (std::size_t index = 0; index < std::min(keys.size(), kKeysNamed); ++index)
-        list += (list.empty() ? "" : ", ") + keys[index];
+    for (std::size_t index = 0; index < std::min(keys.size(), kKeysNamed); ++index) {
+        list += list.empty() ? "" : ", ";
+        // A key that damage made may hold any bytes, which go to a terminal only as the text of their codes.
+        for (const char byte : keys[index]) {
+            const auto code = static_cast<unsigned char>(byte);
+            if (code >= ' ' && code < 0x7f && code != '\\') {
+                list += byte;
+            } else {
+                constexpr std::string_view kDigits = "0123456789abcdef";
+                list += {'\\', 'x', kDigits[code >> 4U], kDigits[code & 0xfU]};
+            }
+        }
+    }
     if (keys.size() > kKeysNamed)
         list += " and " + std::to_string(keys.size() - kKeysNamed) + " more";
     return list;

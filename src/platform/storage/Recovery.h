@@ -84,7 +84,8 @@ struct Recovery {
     std::vector<std::string> from(Source source) const;
 };
 
-/// The first few keys separated by commas, and how many more there are; or "nothing".
+/// The first few keys separated by commas, and how many more there are; or "nothing". A byte of a key that is
+/// not printable ASCII, or a backslash, is written as \x and its two hexadecimal digits.
 std::string keyList(const std::vector<std::string>& keys);
 
 /// Writes a consistent copy of the database beside it, through SQLite's online backup, after checking its

@@ -1,27 +1,49 @@
 #include "screens/results/Milestone.h"
 
 #include "core/levels/DataLevel.h"
+#include "core/stores/DataProgressLevel.h"
 #include "core/stores/DataProps.h"
 #include "core/stores/DataTheme.h"
-#include "core/stores/DataUser.h"
+
+#include <utility>
 
 namespace tavorin {
 
-void MilestoneGift::grant() const {
-    switch (type) {
-    case DataLevelGift::kCoins:
-        return DataUser::Instance().AddUserCoins(value);
+namespace {
+
+/// What a gift of coins or of a prop pays; a prop gift is one of it, whatever its value.
+std::pair<RewardType, int> rewardOf(const MilestoneGift& gift) {
+    switch (gift.type) {
     case DataLevelGift::kCutValue:
-        return DataProps::Instance().AddBricksCutValue(1);
+        return {RewardType::CutValue, 1};
     case DataLevelGift::kCutRow:
-        return DataProps::Instance().AddBricksCutRow(1);
+        return {RewardType::CutRow, 1};
     case DataLevelGift::kAddBall:
-        return DataProps::Instance().AddBricksAddBalls(1);
+        return {RewardType::Addball, 1};
     case DataLevelGift::kDoubleLife:
-        return DataProps::Instance().AddBricksDoubleLife(1);
-    case DataLevelGift::kSkin:
-        return DataTheme::Instance().UnlockLevelTheme(value);
+        return {RewardType::DoubleLife, 1};
+    default:
+        return {RewardType::Diamond, gift.value};
     }
+}
+
+} // namespace
+
+void MilestoneGift::grant() const {
+    if (isSkin())
+        return DataTheme::Instance().UnlockLevelTheme(value);
+    const auto [reward, amount] = rewardOf(*this);
+    grantReward(reward, amount);
+}
+
+void MilestoneGift::grantOnReaching(int completedLevels) const {
+    grant();
+    if (isSkin())
+        return;
+    DataProgressLevel::Instance().UndoAtLateOpenWhereReached(completedLevels, [gift = *this] {
+        const auto [reward, amount] = rewardOf(gift);
+        takeBackReward(reward, amount);
+    });
 }
 
 Milestone Milestone::at(int completedLevels, bool firstClear) {

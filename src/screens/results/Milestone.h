@@ -16,6 +16,10 @@ struct MilestoneGift {
     /// How many coins, props or skins it is.
     int amount() const { return isSkin() ? 1 : value; }
     void grant() const;
+    /// Grants what a first clear reached at this count of completed levels. Should the saves open late with
+    /// the file's levels at the count already, the file paid it as well, and it is taken back as far as it is
+    /// still in hand; a skin is owned either way.
+    void grantOnReaching(int completedLevels) const;
 };
 
 struct Milestone {

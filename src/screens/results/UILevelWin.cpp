@@ -60,7 +60,8 @@ void UILevelWin::BeforeShow() {
 // A gift is stored at once, so that it is safe however the dialog ends. The bar only reveals it.
 void UILevelWin::ShowProcess() {
     const bool firstClear = game().isFirstPlayThisLevel;
-    mMilestone = Milestone::at(DataProgressLevel::Instance().GetGameModeLevelCompleteProgress(0), firstClear);
+    const int completed = DataProgressLevel::Instance().GetGameModeLevelCompleteProgress(0);
+    mMilestone = Milestone::at(completed, firstClear);
     const int place = mMilestone.relativeFinishLevel;
     const int placeBefore = firstClear ? place - 1 : place;
 
@@ -76,7 +77,7 @@ void UILevelWin::ShowProcess() {
     if (!firstClear)
         return;
     if (const auto gift = mMilestone.giftHere())
-        gift->grant();
+        gift->grantOnReaching(completed);
     run(DoRunProcess(barWidthAt(placeBefore), barWidthAt(place), place));
 }
 
