@@ -1412,11 +1412,11 @@ def power_run(game, scenario, newest, state, scratch, said):
     # do not judge either.
     false = [f"older: {key}" for key in sorted(named(restart.lines, OLDER) - scenario.damaged)
              if readable and key in newest and records.get(key) == newest[key]]
-    # A cut between the writes of a copy by hand leaves half of the file, which is damaged indeed.
+    # A cut between the writes of a copy by hand leaves a part of the file, which is damaged indeed.
     whole = (scenario.kept / "prefs.db").read_bytes() if scenario.plainly else b""
     part = state.files.get("prefs.db")
-    halved = isinstance(part, bytes) and len(part) < len(whole) and whole.startswith(part)
-    if scenario.sound and not state.torn and not halved:
+    partly = isinstance(part, bytes) and len(part) < len(whole) and whole.startswith(part)
+    if scenario.sound and not state.torn and not partly:
         false += [line for line in restart.lines if MOVED_ASIDE in line]
     told = told_of(restart.lines)
     silent = bool(lost) and not any(NOT_WHOLE in line for line in restart.lines) and not any(
