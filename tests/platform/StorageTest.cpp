@@ -153,13 +153,17 @@ TEST(Storage, OpeningWaitsOutAnotherProgramsBriefLock) {
 }
 
 /// A store played twice, as the game leaves it: coins 3 in the file, 2 in its last good copy.
+/// A run of the game that saves one entry and quits.
+void playedOnce(const fs::path& file, const std::string& key, const std::string& value) {
+    Preferences played(file, savedValueReads);
+    played.setString(key, value);
+    played.flush();
+}
+
 fs::path playedTwice(const TempFolder& folder) {
     fs::path file = folder.path() / "prefs.db";
-    for (const int count : {2, 3}) {
-        Preferences played(file, savedValueReads);
-        played.setString("coins", coins(count));
-        played.flush();
-    }
+    for (const int count : {2, 3})
+        playedOnce(file, "coins", coins(count));
     return file;
 }
 
@@ -289,11 +293,7 @@ const std::string kNewerLevels = '"' + std::string(6 * kPage, 'm') + '"';
 /// in its last save.
 std::map<std::string, std::string> savedToRestore(const TempFolder& folder, bool withItsLog) {
     const fs::path file = playedTwice(folder);
-    {
-        Preferences played(file, savedValueReads);
-        played.setString("levels", kLevels);
-        played.flush();
-    }
+    playedOnce(file, "levels", kLevels);
     if (withItsLog) {
         Database killed(file, Database::Access::Write);
         killed.execute("PRAGMA journal_mode = WAL");
@@ -639,12 +639,9 @@ TEST(Storage, WhatAStartFoundIsToldByEveryStartUntilThePlayerHasHeardIt) {
 TEST(Storage, ALateOpenChecksKeepsAsideNotesAndTellsAsAStartDoes) {
     const TempFolder folder;
     const auto file = folder.path() / "prefs.db";
-    for (const std::string& saved : {coins(1), coins(2)}) {
-        // The second start's last good copy holds the first coins.
-        Preferences preferences(file, savedValueReads);
-        preferences.setString("coins", saved);
-        preferences.flush();
-    }
+    // The second start's last good copy holds the first coins.
+    for (const std::string& saved : {coins(1), coins(2)})
+        playedOnce(file, "coins", saved);
     ASSERT_GT(replaceAll(file, coins(2), coins(3)), 0);
     const auto toldOlderCoins = [](const Preferences& preferences) {
         return preferences.lossesUntold() && preferences.recovery() &&
@@ -682,11 +679,7 @@ TEST(Storage, ALateOpenChecksKeepsAsideNotesAndTellsAsAStartDoes) {
 TEST(Storage, EveryStartReadsTheNoteOfWhatIsUntoldWhetherTheFileOpensOrNot) {
     const TempFolder folder;
     const auto file = folder.path() / "prefs.db";
-    {
-        Preferences made(file, savedValueReads);
-        made.setString("coins", coins(1));
-        made.flush();
-    }
+    playedOnce(file, "coins", coins(1));
     platform::replaceFile(file.string() + ".untold", "older coins\nunsaved skins\n");
     {
         // The player hears only that nothing can be saved yet, and the note with it.
@@ -709,12 +702,9 @@ TEST(Storage, EveryStartReadsTheNoteOfWhatIsUntoldWhetherTheFileOpensOrNot) {
 TEST(Storage, AStartThatCannotOpenTheFileLeavesNothingNotedForTheNextToTell) {
     const TempFolder folder;
     const auto file = folder.path() / "prefs.db";
-    for (const char* coins : {"1", "2"}) {
-        // The second start's copy holds the first save.
-        Preferences preferences(file, savedValueReads);
-        preferences.setString("coins", coins);
-        preferences.flush();
-    }
+    // The second start's copy holds the first save.
+    for (const char* coins : {"1", "2"})
+        playedOnce(file, "coins", coins);
     const FolderInItsPlace keptOut(file);
     {
         const Preferences unopened(file, savedValueReads);
@@ -959,11 +949,7 @@ TEST(Storage, AFileThatASlowDiskKeepsFromBeingCheckedStaysInPlaceUntoldAndOpensL
         SCOPED_TRACE(slow);
         const TempFolder folder;
         const auto file = folder.path() / "prefs.db";
-        {
-            Preferences made(file, savedValueReads);
-            made.setString("levels", levels);
-            made.flush();
-        }
+        playedOnce(file, "levels", levels);
         if (largerThanAnyStore) {
             Database database(file, Database::Access::Create);
             database.execute("CREATE TABLE other (content)");
@@ -996,11 +982,7 @@ TEST(Storage, AFileThatASlowDiskKeepsFromBeingCheckedStaysInPlaceUntoldAndOpensL
 /// A store with the coins in it, closed, in a folder where that user may write.
 fs::path storeOfNobody(const TempFolder& folder) {
     fs::path file = folder.path() / "prefs.db";
-    {
-        Preferences made(file, savedValueReads);
-        made.setString("coins", coins(1));
-        made.flush();
-    }
+    playedOnce(file, "coins", coins(1));
     for (const auto& entry : fs::directory_iterator(folder.path()))
         EXPECT_EQ(::chown(entry.path().c_str(), kNobody, kNobody), 0);
     EXPECT_EQ(::chown(folder.path().c_str(), kNobody, kNobody), 0);
@@ -1104,11 +1086,7 @@ TEST(Storage, AFifoInTheFilesOrTheLogsPlaceIsRefusedAtOnceAndSaidAsWhatItIs) {
         SCOPED_TRACE(ending);
         const TempFolder folder;
         const auto file = folder.path() / "prefs.db";
-        {
-            Preferences preferences(file, savedValueReads);
-            preferences.setString("coins", coins(3));
-            preferences.flush();
-        }
+        playedOnce(file, "coins", coins(3));
         // The next start's last good copy holds the coins.
         { const Preferences next(file, savedValueReads); }
         fs::remove(file.string() + ending);
